@@ -1,0 +1,34 @@
+#include "app/CommandLine.h"
+
+#include <CLI/CLI.hpp>
+
+namespace gf::app {
+
+ParseResult ParseCommandLine(int argc, char** argv) {
+    Options o;
+    CLI::App cli{"galeforce - drive into the storm. Without --headless the game opens a window."};
+    cli.add_flag("--headless", o.headless, "Step frames without drawing, as fast as possible");
+    cli.add_option("--frames", o.frames, "Number of frames to run (0: until the game quits)")
+        ->check(CLI::NonNegativeNumber);
+    cli.add_option("--frame-time", o.frameTime, "Seconds per headless frame (default 1/60)")
+        ->check(CLI::Range(0.0001, 0.333));
+    cli.add_option("--seed", o.seed, "Seed of the game's random source");
+    cli.add_option("--data-dir", o.dataDir,
+                   "Folder of the saved preferences (default $XDG_DATA_HOME/galeforce)");
+    cli.add_option("--script", o.script, "Play a scenario script; exit 0 only if it all held")
+        ->check(CLI::ExistingFile);
+    cli.add_option("--settings", o.settingsFile, "Build settings JSON file (default config/settings.json)")
+        ->check(CLI::ExistingFile);
+    cli.add_option("--scene", o.scene, "Start at this scene instead of the splash");
+    cli.add_option("--platform", o.platform, "Platform to play as")
+        ->check(CLI::IsMember({"android", "iphone", "desktop"}));
+    cli.add_flag("--verbose", o.verbose, "Print ordinary log lines too, not only warnings and errors");
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        return {std::nullopt, cli.exit(e)};
+    }
+    return {o, 0};
+}
+
+}  // namespace gf::app

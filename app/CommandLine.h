@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace gf::app {
+
+// Everything the galeforce executable accepts on its command line.
+struct Options {
+    bool headless = false;
+    int frames = 0;  // 0: until the game quits (headless) or the window closes
+    double frameTime = 1.0 / 60.0;
+    std::uint64_t seed = 1;
+    std::string dataDir;  // empty: the default data folder
+    std::string script;
+    std::string settingsFile;  // empty: config/settings.json of the build
+    std::string scene;         // empty: the first scene of the build
+    std::string platform = "android";
+    bool verbose = false;
+};
+
+// Parses argv. Returns the options, or an exit code when the program should stop now
+// (--help: 0, a bad option: 2; the message is already printed).
+struct ParseResult {
+    std::optional<Options> options;
+    int exitCode = 0;
+};
+ParseResult ParseCommandLine(int argc, char** argv);
+
+}  // namespace gf::app

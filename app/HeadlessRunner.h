@@ -1,0 +1,15 @@
+#pragma once
+
+#include "app/CommandLine.h"
+
+namespace gf {
+class Engine;
+}
+
+namespace gf::app {
+
+// Runs the game without a window: fixed frame time, as fast as the machine allows, optionally
+// playing a scenario script. Returns the process exit code.
+int RunHeadless(Engine& engine, const Options& options);
+
+}  // namespace gf::app

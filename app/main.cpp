@@ -1,0 +1,63 @@
+#include <unistd.h>
+
+#include <filesystem>
+#include <iostream>
+
+#include "app/CommandLine.h"
+#include "app/HeadlessRunner.h"
+#include "engine/Engine.h"
+#include "scenes/BuildScenes.h"
+
+namespace {
+
+std::string DefaultSettingsFile() {
+    std::error_code ec;
+    auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (!ec) {
+        auto beside = exe.parent_path() / "config" / "settings.json";
+        if (std::filesystem::exists(beside)) return beside.string();
+    }
+    return GALEFORCE_SOURCE_CONFIG;
+}
+
+void PrintLog(const gf::LogLine& line, bool verbose) {
+    if (line.level == gf::LogLevel::Info && !verbose) return;
+    std::ostream& out = line.level == gf::LogLevel::Info ? std::cout : std::cerr;
+    out << "[" << gf::Log::LevelName(line.level) << "] " << line.text << "\n";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    auto parsed = gf::app::ParseCommandLine(argc, argv);
+    if (!parsed.options) return parsed.exitCode;
+    gf::app::Options options = *parsed.options;
+
+    gf::EngineConfig config;
+    try {
+        config.settings = gf::BuildSettings::Load(
+            options.settingsFile.empty() ? DefaultSettingsFile() : options.settingsFile);
+    } catch (const gf::SettingsError& e) {
+        std::cerr << "galeforce: " << e.what() << "\n";
+        return 2;
+    }
+    config.dataDir = options.dataDir.empty() ? gf::SavedPrefs::DefaultDataDir() : options.dataDir;
+    config.seed = options.seed;
+    config.platform = *gf::PlatformFromName(options.platform);
+
+    if (!options.headless) {
+        std::cerr << "galeforce: this build has no window runner yet; running headless.\n";
+        options.headless = true;
+    }
+
+    gf::Engine engine(config);
+    engine.log().SetSink([verbose = options.verbose](const gf::LogLine& l) { PrintLog(l, verbose); });
+    engine.scenes().SetBuildList(gf::scenes::BuildScenes());
+    const bool started = options.scene.empty() ? engine.scenes().SwitchNow(0)
+                                               : engine.scenes().SwitchNow(options.scene);
+    if (!started) {
+        std::cerr << "galeforce: no scene '" << options.scene << "' in the build.\n";
+        return 2;
+    }
+    return gf::app::RunHeadless(engine, options);
+}

@@ -1,0 +1,63 @@
+#include "engine/Engine.h"
+
+#include <algorithm>
+
+#include "core/Scene.h"
+
+namespace gf {
+
+Engine::Engine(EngineConfig config)
+    : config_(std::move(config)),
+      settings_(config_.settings),
+      prefs_(std::make_unique<SavedPrefs>(log_, config_.dataDir)),
+      application_(log_, clock_, settings_),
+      random_(config_.seed),
+      tweens_(clock_),
+      sequences_(clock_, log_),
+      repetitions_(clock_),
+      scenes_(*this) {
+    application_.SetPlatform(config_.platform);
+}
+
+Engine::~Engine() { scenes_.TearDownActive(); }
+
+void Engine::RemoveFixedStepSystem(FixedStepSystem& system) {
+    fixedSystems_.erase(std::remove(fixedSystems_.begin(), fixedSystems_.end(), &system),
+                        fixedSystems_.end());
+}
+
+void Engine::Step(double realSeconds) {
+    input_.Latch();
+    clock_.BeginFrame(realSeconds);
+    scenes_.BeginFrame(clock_.unscaledDeltaTime());
+    Scene& scene = scenes_.active();  // stable until the end of the frame
+
+    scene.RunStarts();
+
+    const int steps = clock_.TakeFixedSteps(kMaxFixedStepsPerFrame);
+    clock_.SetInFixedStep(true);
+    for (int i = 0; i < steps; ++i) {
+        scene.RunFixedUpdate();
+        const auto systems = fixedSystems_;
+        for (FixedStepSystem* system : systems) system->FixedStep(clock_.fixedDeltaTime());
+    }
+    clock_.SetInFixedStep(false);
+
+    scene.RunUpdate();
+    repetitions_.Tick();
+    sequences_.Tick();
+    tweens_.Tick();
+    scene.RunLateUpdate();
+
+    scene.SweepDestroyed();
+    scenes_.EndOfFrame();
+}
+
+void Engine::StepGameTime(double gameSeconds, double frameSeconds) {
+    const double until = clock_.time() + gameSeconds - 1e-9;
+    // A time scale of 0 would never get there; stop after the unscaled equivalent at scale 1e-3.
+    const double realLimit = clock_.unscaledTime() + gameSeconds * 1000.0;
+    while (clock_.time() < until && clock_.unscaledTime() < realLimit) Step(frameSeconds);
+}
+
+}  // namespace gf

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "audio/AudioMixer.h"
+#include "engine/FixedStepSystem.h"
+#include "engine/SceneManager.h"
+#include "input/Input.h"
+#include "prefs/SavedPrefs.h"
+#include "sequences/RepetitionScheduler.h"
+#include "sequences/SequenceScheduler.h"
+#include "services/Application.h"
+#include "services/BuildSettings.h"
+#include "services/FrameClock.h"
+#include "services/Log.h"
+#include "services/Random.h"
+#include "services/RemoteSettings.h"
+#include "tween/TweenSystem.h"
+
+namespace gf {
+
+class Scene;
+
+struct EngineConfig {
+    std::string dataDir;  // empty: saved preferences in memory only
+    BuildSettings settings = BuildSettings::Defaults();
+    std::uint64_t seed = 1;
+    RuntimePlatform platform = RuntimePlatform::Android;
+};
+
+// The one engine object: owns every service and runs frames in the documented order.
+// Components reach it through Component::engine().
+class Engine {
+public:
+    explicit Engine(EngineConfig config = {});
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    Log& log() { return log_; }
+    FrameClock& time() { return clock_; }
+    Input& input() { return input_; }
+    SavedPrefs& prefs() { return *prefs_; }
+    Application& application() { return application_; }
+    Random& random() { return random_; }
+    const BuildSettings& settings() const { return settings_; }
+    RemoteSettings& remote() { return remote_; }
+    AudioMixer& audio() { return audio_; }
+    TweenSystem& tweens() { return tweens_; }
+    SequenceScheduler& sequences() { return sequences_; }
+    RepetitionScheduler& repetitions() { return repetitions_; }
+    SceneManager& scenes() { return scenes_; }
+    Scene& scene() { return scenes_.active(); }
+
+    void AddFixedStepSystem(FixedStepSystem& system) { fixedSystems_.push_back(&system); }
+    void RemoveFixedStepSystem(FixedStepSystem& system);
+
+    // One frame of `realSeconds`: input, time, starts, fixed steps, updates, repetitions,
+    // sequences, tweens, late updates, destroys and scene replacement.
+    void Step(double realSeconds);
+    // Frames of `frameSeconds` until `gameSeconds` of game time have passed.
+    void StepGameTime(double gameSeconds, double frameSeconds);
+
+    static constexpr int kMaxFixedStepsPerFrame = 17;  // covers the 0.333 s frame cap
+
+private:
+    EngineConfig config_;
+    Log log_;
+    FrameClock clock_;
+    Input input_;
+    BuildSettings settings_;
+    std::unique_ptr<SavedPrefs> prefs_;
+    Application application_;
+    Random random_;
+    RemoteSettings remote_;
+    AudioMixer audio_;
+    TweenSystem tweens_;
+    SequenceScheduler sequences_;
+    RepetitionScheduler repetitions_;
+    std::vector<FixedStepSystem*> fixedSystems_;
+    SceneManager scenes_;  // last: its scene's components use every service above
+};
+
+}  // namespace gf

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+
+namespace gf {
+
+// Handle of a background scene load: progress rises to 0.9 and holds there for at least one
+// frame; the scene is replaced at the end of that frame, and then isDone() is true.
+class LoadOperation {
+public:
+    LoadOperation(std::string sceneName, int buildIndex, bool failed = false)
+        : sceneName_(std::move(sceneName)), buildIndex_(buildIndex), failed_(failed),
+          done_(failed) {}
+
+    float progress() const { return progress_; }
+    bool isDone() const { return done_; }
+    // The scene was unknown: nothing was loaded and nothing will change.
+    bool failed() const { return failed_; }
+    const std::string& sceneName() const { return sceneName_; }
+    int buildIndex() const { return buildIndex_; }
+
+private:
+    friend class SceneManager;
+    std::string sceneName_;
+    int buildIndex_;
+    bool failed_;
+    bool done_;
+    bool superseded_ = false;
+    float progress_ = 0.0f;
+    double elapsedSeconds_ = 0.0;
+    int elapsedFrames_ = 0;
+    bool readyThisFrame_ = false;
+};
+
+}  // namespace gf

@@ -1,0 +1,121 @@
+#include "engine/SceneManager.h"
+
+#include <algorithm>
+
+#include "core/Scene.h"
+#include "engine/Engine.h"
+
+namespace gf {
+
+SceneManager::SceneManager(Engine& engine) : engine_(engine) {
+    active_ = std::make_unique<Scene>(engine_, "", -1);
+    active_->Activate();
+}
+
+SceneManager::~SceneManager() = default;
+
+void SceneManager::SetBuildList(std::vector<SceneEntry> scenes) { buildList_ = std::move(scenes); }
+
+int SceneManager::BuildIndexOf(std::string_view name) const {
+    for (std::size_t i = 0; i < buildList_.size(); ++i)
+        if (buildList_[i].name == name) return static_cast<int>(i);
+    return -1;
+}
+
+bool SceneManager::CheckIndex(int buildIndex, const std::string& what) const {
+    if (buildIndex >= 0 && buildIndex < static_cast<int>(buildList_.size())) return true;
+    engine_.log().Error("Scene " + what +
+                        " couldn't be loaded because it is not in the build's scene list. "
+                        "Add it to the scene list or check the name.");
+    return false;
+}
+
+bool SceneManager::LoadScene(std::string_view name) {
+    int index = BuildIndexOf(name);
+    if (!CheckIndex(index, "'" + std::string(name) + "'")) return false;
+    return LoadScene(index);
+}
+
+bool SceneManager::LoadScene(int buildIndex) {
+    if (!CheckIndex(buildIndex, "with build index " + std::to_string(buildIndex))) return false;
+    pendingIndex_ = buildIndex;
+    if (pendingAsync_) pendingAsync_->superseded_ = true;
+    pendingAsync_.reset();
+    return true;
+}
+
+std::shared_ptr<LoadOperation> SceneManager::LoadSceneAsync(std::string_view name) {
+    int index = BuildIndexOf(name);
+    if (!CheckIndex(index, "'" + std::string(name) + "'"))
+        return std::make_shared<LoadOperation>(std::string(name), -1, true);
+    return LoadSceneAsync(index);
+}
+
+std::shared_ptr<LoadOperation> SceneManager::LoadSceneAsync(int buildIndex) {
+    if (!CheckIndex(buildIndex, "with build index " + std::to_string(buildIndex)))
+        return std::make_shared<LoadOperation>("", buildIndex, true);
+    if (pendingAsync_) pendingAsync_->superseded_ = true;
+    pendingAsync_ =
+        std::make_shared<LoadOperation>(buildList_[static_cast<size_t>(buildIndex)].name, buildIndex);
+    pendingIndex_ = -1;
+    return pendingAsync_;
+}
+
+void SceneManager::BeginFrame(double unscaledDelta) {
+    if (!pendingAsync_) return;
+    LoadOperation& op = *pendingAsync_;
+    double fraction = 1.0;
+    if (minLoadFrames_ > 0) {
+        fraction = std::min(1.0, static_cast<double>(op.elapsedFrames_) / minLoadFrames_);
+        ++op.elapsedFrames_;
+    } else if (minLoadSeconds_ > 0.0) {
+        fraction = std::min(1.0, op.elapsedSeconds_ / minLoadSeconds_);
+        op.elapsedSeconds_ += unscaledDelta;
+    }
+    op.progress_ = static_cast<float>(0.9 * fraction);
+    op.readyThisFrame_ = fraction >= 1.0;
+}
+
+void SceneManager::EndOfFrame() {
+    if (pendingAsync_ && pendingAsync_->readyThisFrame_) {
+        auto op = std::move(pendingAsync_);
+        Replace(op->buildIndex_);
+        op->done_ = true;
+        return;
+    }
+    if (pendingIndex_ >= 0) {
+        int index = std::exchange(pendingIndex_, -1);
+        Replace(index);
+    }
+}
+
+bool SceneManager::SwitchNow(std::string_view name) {
+    int index = BuildIndexOf(name);
+    if (!CheckIndex(index, "'" + std::string(name) + "'")) return false;
+    return SwitchNow(index);
+}
+
+bool SceneManager::SwitchNow(int buildIndex) {
+    if (!CheckIndex(buildIndex, "with build index " + std::to_string(buildIndex))) return false;
+    pendingIndex_ = -1;
+    pendingAsync_.reset();
+    Replace(buildIndex);
+    return true;
+}
+
+void SceneManager::Replace(int buildIndex) {
+    const SceneEntry& entry = buildList_[static_cast<size_t>(buildIndex)];
+    auto next = std::make_unique<Scene>(engine_, entry.name, buildIndex);
+    active_->HandOverTo(*next);
+    active_->TearDown();
+    active_ = std::move(next);
+    if (entry.build) entry.build(*active_);
+    active_->Activate();
+    if (sceneChanged_) sceneChanged_(entry.name);
+}
+
+void SceneManager::TearDownActive() {
+    if (active_) active_->TearDown();
+}
+
+}  // namespace gf

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/LoadOperation.h"
+
+namespace gf {
+
+class Engine;
+class Scene;
+
+// One entry of the build's scene list.
+struct SceneEntry {
+    std::string name;
+    std::function<void(Scene&)> build;
+};
+
+// The build's scene list, the active scene, and loads at once or in the background.
+// A load replaces the scene at the end of a frame; the latest request wins.
+class SceneManager {
+public:
+    explicit SceneManager(Engine& engine);
+    ~SceneManager();
+
+    void SetBuildList(std::vector<SceneEntry> scenes);
+    const std::vector<SceneEntry>& buildList() const { return buildList_; }
+    int BuildIndexOf(std::string_view name) const;
+
+    Scene& active() { return *active_; }
+    bool HasActive() const { return active_ != nullptr; }
+
+    // Replaces the scene at the end of this frame. An unknown scene is an error line and
+    // changes nothing (returns false).
+    bool LoadScene(std::string_view name);
+    bool LoadScene(int buildIndex);
+    // Background load; an unknown scene gives a failed handle that reports done at once.
+    std::shared_ptr<LoadOperation> LoadSceneAsync(std::string_view name);
+    std::shared_ptr<LoadOperation> LoadSceneAsync(int buildIndex);
+
+    // How long a background load takes at least: real seconds, or frames when frames > 0.
+    void SetMinimumLoadTime(double seconds) { minLoadSeconds_ = seconds; }
+    void SetMinimumLoadFrames(int frames) { minLoadFrames_ = frames; }
+
+    // Replaces the scene right now (start-up, tests). Returns false for an unknown scene.
+    bool SwitchNow(std::string_view name);
+    bool SwitchNow(int buildIndex);
+
+    // Engine frame hooks.
+    void BeginFrame(double unscaledDelta);
+    void EndOfFrame();
+    void TearDownActive();
+
+    // Called after every scene replacement with the new scene's name.
+    void SetSceneChangedListener(std::function<void(const std::string&)> listener) {
+        sceneChanged_ = std::move(listener);
+    }
+
+private:
+    void Replace(int buildIndex);
+    bool CheckIndex(int buildIndex, const std::string& what) const;
+
+    Engine& engine_;
+    std::vector<SceneEntry> buildList_;
+    std::unique_ptr<Scene> active_;
+    int pendingIndex_ = -1;  // an immediate load due at the end of this frame
+    std::shared_ptr<LoadOperation> pendingAsync_;
+    double minLoadSeconds_ = 0.5;
+    int minLoadFrames_ = 0;
+    std::function<void(const std::string&)> sceneChanged_;
+};
+
+}  // namespace gf

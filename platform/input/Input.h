@@ -1,0 +1,60 @@
+#pragma once
+
+#include <array>
+#include <glm/glm.hpp>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace gf {
+
+enum class Key { Escape, Up, Down, Left, Right, W, A, S, D, Space, Return, Count };
+
+// Names used by scripts and the command line: "escape", "up", "w", "space", ...
+std::optional<Key> KeyFromName(std::string_view name);
+
+// The input of one frame. Runners feed raw state at any time; the engine latches it at the start
+// of each frame, so a key press is seen by every component of that frame and by no later one.
+class Input {
+public:
+    // Raw state from the runner (keyboard, mouse, controller, tilt sensor).
+    void SetKeyHeld(Key key, bool held);
+    void PressKey(Key key);  // goes down this coming frame even if released before it
+    void SetAxisOverride(const std::string& axis, float value);  // controller stick, -1..1
+    void SetPointer(const glm::vec2& position, bool buttonHeld);
+    void SetTilt(const glm::vec3& acceleration) { pendingTilt_ = acceleration; }
+
+    void Latch();
+
+    bool GetKey(Key key) const { return held_[Index(key)]; }
+    bool GetKeyDown(Key key) const { return down_[Index(key)]; }
+    // The back key: Escape going down this frame.
+    bool BackKeyDown() const { return GetKeyDown(Key::Escape); }
+    // "Horizontal": right/D minus left/A; "Vertical": up/W minus down/S; plus any override,
+    // clamped to -1..1. Unknown axes read 0.
+    float GetAxis(std::string_view axis) const;
+    glm::vec2 pointerPosition() const { return pointer_; }
+    bool pointerHeld() const { return pointerHeld_; }
+    bool pointerDown() const { return pointerHeld_ && !pointerWasHeld_; }
+    glm::vec3 tilt() const { return tilt_; }
+
+private:
+    static std::size_t Index(Key key) { return static_cast<std::size_t>(key); }
+    static constexpr std::size_t kKeys = static_cast<std::size_t>(Key::Count);
+
+    std::array<bool, kKeys> rawHeld_{};
+    std::array<bool, kKeys> pressed_{};
+    std::array<bool, kKeys> held_{};
+    std::array<bool, kKeys> down_{};
+    std::map<std::string, float, std::less<>> overrides_;
+    glm::vec2 pendingPointer_{0.0f};
+    bool pendingPointerHeld_ = false;
+    glm::vec2 pointer_{0.0f};
+    bool pointerHeld_ = false;
+    bool pointerWasHeld_ = false;
+    glm::vec3 pendingTilt_{0.0f, -1.0f, 0.0f};
+    glm::vec3 tilt_{0.0f, -1.0f, 0.0f};
+};
+
+}  // namespace gf

@@ -1,0 +1,123 @@
+#include "services/BuildSettings.h"
+
+#include <algorithm>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <regex>
+#include <sstream>
+
+namespace gf {
+
+namespace {
+
+using nlohmann::json;
+
+int LineOf(const std::string& text, std::size_t offset) {
+    offset = std::min(offset, text.size());
+    return 1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<long>(offset), '\n'));
+}
+
+// Line of `"key":` at or after `from`, or the line of `from` when the key is absent.
+int LineOfKey(const std::string& text, const std::string& key, std::size_t from) {
+    std::regex pattern("\"" + key + "\"\\s*:");
+    std::smatch m;
+    auto begin = text.begin() + static_cast<long>(std::min(from, text.size()));
+    if (std::regex_search(begin, text.end(), m, pattern))
+        return LineOf(text, static_cast<std::size_t>(m.position(0)) + std::min(from, text.size()));
+    return LineOf(text, from);
+}
+
+class Reader {
+public:
+    Reader(const std::string& text, const std::string& file) : text_(text), file_(file) {}
+
+    [[noreturn]] void Fail(int line, const std::string& key, const std::string& what) const {
+        throw SettingsError(file_ + ":" + std::to_string(line) + ": setting \"" + key + "\" " + what);
+    }
+
+    std::string String(const json& object, const std::string& key, std::size_t scope,
+                       const std::string& path) const {
+        if (!object.contains(key)) Fail(LineOf(text_, scope), path, "is missing; add it.");
+        const json& value = object.at(key);
+        if (!value.is_string()) Fail(LineOfKey(text_, key, scope), path, "must be a text value.");
+        std::string s = value.get<std::string>();
+        if (s.empty()) Fail(LineOfKey(text_, key, scope), path, "must not be empty.");
+        return s;
+    }
+
+    std::size_t ScopeOf(const std::string& key) const {
+        auto pos = text_.find("\"" + key + "\"");
+        return pos == std::string::npos ? 0 : pos;
+    }
+
+private:
+    const std::string& text_;
+    const std::string& file_;
+};
+
+bool IsSdkKey(const std::string& key) {
+    static const std::regex pattern("[A-Za-z0-9_-]{86}");
+    return std::regex_match(key, pattern);
+}
+
+}  // namespace
+
+BuildSettings BuildSettings::Parse(const std::string& text, const std::string& file) {
+    json root;
+    try {
+        root = json::parse(text);
+    } catch (const json::parse_error& e) {
+        throw SettingsError(file + ":" + std::to_string(LineOf(text, e.byte == 0 ? 0 : e.byte - 1)) +
+                            ": not valid JSON (" + e.what() + ").");
+    }
+    if (!root.is_object()) throw SettingsError(file + ":1: the settings must be one JSON object.");
+    Reader r(text, file);
+    BuildSettings s;
+    s.storePagePrefix = r.String(root, "storePagePrefix", 0, "storePagePrefix");
+    s.storeLinkPrefix = r.String(root, "storeLinkPrefix", 0, "storeLinkPrefix");
+    s.developerPage = r.String(root, "developerPage", 0, "developerPage");
+    s.privacyPage = r.String(root, "privacyPage", 0, "privacyPage");
+    s.applicationIdentifier = r.String(root, "applicationIdentifier", 0, "applicationIdentifier");
+
+    if (!root.contains("adIds")) r.Fail(1, "adIds", "is missing; add it.");
+    const std::size_t adScope = r.ScopeOf("adIds");
+    const json& ads = root.at("adIds");
+    if (!ads.is_object()) r.Fail(LineOf(text, adScope), "adIds", "must be an object.");
+    auto adId = [&](const char* key) { return r.String(ads, key, adScope, std::string("adIds.") + key); };
+    s.adIds.PixaAppId = adId("PixaAppId");
+    s.adIds.PixaBannerId = adId("PixaBannerId");
+    s.adIds.PixaInterstitialId = adId("PixaInterstitialId");
+    s.adIds.PixaRewardedVideoId = adId("PixaRewardedVideoId");
+    s.adIds.VireoAdId = adId("VireoAdId");
+    s.adIds.FerriteAdId = adId("FerriteAdId");
+
+    std::string key = r.String(root, "lumenSdkKey", 0, "lumenSdkKey");
+    if (!IsSdkKey(key))
+        r.Fail(LineOfKey(text, "lumenSdkKey", 0), "lumenSdkKey",
+               "must be 86 letters, digits, '-' or '_' (value not shown).");
+    s.lumenSdkKey = Secret(std::move(key));
+    return s;
+}
+
+BuildSettings BuildSettings::Load(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw SettingsError(path + ": the settings file can't be read; pass --settings FILE.");
+    std::stringstream buffer;
+    buffer << in.rdbuf();
+    return Parse(buffer.str(), path);
+}
+
+BuildSettings BuildSettings::Defaults() {
+    BuildSettings s;
+    s.storePagePrefix = "https://store.example.com/apps/details?id=";
+    s.storeLinkPrefix = "market://details?id=";
+    s.developerPage = "https://store.example.com/apps/developer?id=Galeforce";
+    s.privacyPage = "https://galeforce.example.com/privacy.html";
+    s.applicationIdentifier = "com.galeforce.game";
+    s.adIds = {"pixa-app-test", "pixa-banner-test", "pixa-interstitial-test", "pixa-rewarded-test",
+               "vireo-game-test", "ferrite-app-test"};
+    s.lumenSdkKey = Secret(std::string(86, 'k'));
+    return s;
+}
+
+}  // namespace gf

@@ -1,0 +1,36 @@
+#include "scenes/UiBuilders.h"
+
+#include "ui/CanvasRect.h"
+#include "ui/Image.h"
+#include "ui/Text.h"
+
+namespace gf::scenes {
+
+namespace {
+GameObject& AddRect(Scene& scene, const std::string& name, glm::vec2 centre, glm::vec2 size,
+                    GameObject* parent) {
+    GameObject& object = scene.CreateObject(name, parent);
+    auto& rect = object.AddComponent<CanvasRect>();
+    rect.position = centre;
+    rect.size = size;
+    return object;
+}
+}  // namespace
+
+GameObject& AddPanel(Scene& scene, const std::string& name, glm::vec2 centre, glm::vec2 size,
+                     glm::vec4 colour, GameObject* parent) {
+    GameObject& object = AddRect(scene, name, centre, size, parent);
+    object.AddComponent<Image>().color = colour;
+    return object;
+}
+
+GameObject& AddLabel(Scene& scene, const std::string& name, const std::string& text, glm::vec2 centre,
+                     glm::vec2 size, int fontSize, GameObject* parent) {
+    GameObject& object = AddRect(scene, name, centre, size, parent);
+    auto& label = object.AddComponent<Text>();
+    label.text = text;
+    label.fontSize = fontSize;
+    return object;
+}
+
+}  // namespace gf::scenes

@@ -1,0 +1,202 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "core/Ref.h"
+#include "ui/Button.h"
+#include "ui/Text.h"
+#include "support/Recorder.h"
+#include "support/TestEngine.h"
+
+using ::testing::ElementsAre;
+using ::testing::ElementsAreArray;
+
+namespace gf::test {
+namespace {
+
+constexpr double kNoFixedStep = 0.001;  // frames short enough that no fixed step falls due
+
+struct LifecycleTest : ::testing::Test {
+    std::vector<std::string> journal;
+    std::unique_ptr<Engine> engine;
+
+    void Load(std::function<void(Scene&)> build) {
+        engine = MakeEngine({{"A", std::move(build)}, {"B", nullptr}});
+    }
+    std::vector<std::string> Take() { return std::exchange(journal, {}); }
+};
+
+// Scene creation wakes everything in creation order; Start waits for the next frame and precedes
+// the first Update; fixed steps come before Update, LateUpdate last.
+TEST_F(LifecycleTest, SceneCreationThenFrameOrder) {
+    Load([this](Scene& s) {
+        s.CreateObject("a").AddComponent<Recorder>(journal, "a");
+        auto& b = s.CreateObject("b");
+        b.AddComponent<Recorder>(journal, "b1");
+        b.AddComponent<Recorder>(journal, "b2");
+    });
+    EXPECT_THAT(Take(), ElementsAre("a:Awake", "a:OnEnable", "b1:Awake", "b1:OnEnable", "b2:Awake",
+                                    "b2:OnEnable"));
+    engine->Step(0.02);  // exactly one fixed step
+    EXPECT_THAT(Take(), ElementsAreArray({"a:Start", "b1:Start", "b2:Start", "a:FixedUpdate",
+                                          "b1:FixedUpdate", "b2:FixedUpdate", "a:Update", "b1:Update",
+                                          "b2:Update", "a:LateUpdate", "b1:LateUpdate",
+                                          "b2:LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, CopyIsAwakeBeforeInstantiateReturnsAndStartsNextFrame) {
+    Load(nullptr);
+    Template tmpl{"car", [this](GameObject& root) {
+                      root.AddComponent<Recorder>(journal, "root");
+                      root.scene().CreateObject("wheel", &root).AddComponent<Recorder>(journal, "wheel");
+                  }};
+    GameObject& copy = engine->scene().Instantiate(tmpl, {1, 2, 3});
+    EXPECT_THAT(Take(), ElementsAre("root:Awake", "root:OnEnable", "wheel:Awake", "wheel:OnEnable"));
+    EXPECT_EQ(copy.transform().position(), glm::vec3(1, 2, 3));
+    EXPECT_EQ(copy.transform().GetChild(0)->gameObject().name(), "wheel");
+    engine->Step(kNoFixedStep);
+    EXPECT_THAT(Take(), ElementsAre("root:Start", "wheel:Start", "root:Update", "wheel:Update",
+                                    "root:LateUpdate", "wheel:LateUpdate"));
+}
+
+// A copy made during Update gets its Start and first Update in the next frame, not this one.
+class Spawner : public Component {
+public:
+    Template tmpl;
+    bool spawned = false;
+
+protected:
+    void Update() override {
+        if (!spawned) scene().Instantiate(tmpl, {0, 0, 0});
+        spawned = true;
+    }
+};
+
+TEST_F(LifecycleTest, CopyMadeDuringUpdateUpdatesFromNextFrame) {
+    Load(nullptr);
+    auto& spawner = engine->scene().CreateObject("spawner").AddComponent<Spawner>();
+    spawner.tmpl = {"rock", [this](GameObject& r) { r.AddComponent<Recorder>(journal, "rock"); }};
+    engine->Step(kNoFixedStep);
+    EXPECT_THAT(Take(), ElementsAre("rock:Awake", "rock:OnEnable"));
+    engine->Step(kNoFixedStep);
+    EXPECT_THAT(Take(), ElementsAre("rock:Start", "rock:Update", "rock:LateUpdate"));
+}
+
+TEST_F(LifecycleTest, InactiveObjectWakesOnActivationAndDisabledComponentDefersStart) {
+    GameObject* panel = nullptr;
+    Recorder* late = nullptr;
+    Load([&](Scene& s) {
+        panel = &s.CreateObject("panel");
+        panel->AddComponent<Recorder>(journal, "panel");
+        panel->SetActive(false);
+        late = &s.CreateObject("late").AddComponent<Recorder>(journal, "late");
+        late->SetEnabled(false);
+    });
+    EXPECT_THAT(Take(), ElementsAre("late:Awake"));  // awake even though disabled
+    engine->Step(kNoFixedStep);
+    EXPECT_TRUE(Take().empty());
+    panel->SetActive(true);
+    EXPECT_THAT(Take(), ElementsAre("panel:Awake", "panel:OnEnable"));
+    panel->SetActive(false);
+    panel->SetActive(true);
+    EXPECT_THAT(Take(), ElementsAre("panel:OnDisable", "panel:OnEnable"));
+    late->SetEnabled(true);
+    engine->Step(kNoFixedStep);
+    EXPECT_THAT(Take(), ElementsAre("late:OnEnable", "panel:Start", "late:Start", "panel:Update",
+                                    "late:Update", "panel:LateUpdate", "late:LateUpdate"));
+}
+
+TEST_F(LifecycleTest, DeactivatingAParentDisablesChildren) {
+    GameObject* parent = nullptr;
+    Load([&](Scene& s) {
+        parent = &s.CreateObject("parent");
+        s.CreateObject("child", parent).AddComponent<Recorder>(journal, "child");
+    });
+    Take();
+    parent->SetActive(false);
+    EXPECT_THAT(Take(), ElementsAre("child:OnDisable"));
+    EXPECT_EQ(engine->scene().Find("child"), nullptr);
+    EXPECT_NE(engine->scene().Find("child", true), nullptr);
+}
+
+// Destroys other objects while the scene is being iterated: every pass stays safe, the victims
+// run OnDisable/OnDestroy at the end of the frame and references to them read null.
+class Destroyer : public Component {
+public:
+    std::vector<GameObject*> victims;
+
+protected:
+    void Update() override {
+        for (GameObject* v : victims) scene().Destroy(*v);
+        victims.clear();
+    }
+};
+
+TEST_F(LifecycleTest, DestroyDuringIterationIsDeferredAndRefsReadNull) {
+    GameObject* victim = nullptr;
+    Destroyer* destroyer = nullptr;
+    Load([&](Scene& s) {
+        destroyer = &s.CreateObject("destroyer").AddComponent<Destroyer>();
+        victim = &s.CreateObject("victim");
+        victim->AddComponent<Recorder>(journal, "victim");
+        s.CreateObject("child", victim).AddComponent<Recorder>(journal, "child");
+    });
+    engine->Step(kNoFixedStep);
+    Take();
+    Ref<GameObject> ref(victim);
+    Ref<Recorder> componentRef(victim->GetComponent<Recorder>());
+    destroyer->victims = {victim, victim};  // twice: still one teardown
+    engine->Step(kNoFixedStep);
+    // Marked objects sit out the rest of the frame's passes, then are torn down.
+    EXPECT_THAT(Take(), ElementsAre("victim:OnDisable", "victim:OnDestroy", "child:OnDisable",
+                                    "child:OnDestroy"));
+    EXPECT_FALSE(ref);
+    EXPECT_EQ(componentRef.Get(), nullptr);
+    EXPECT_EQ(engine->scene().Find("child", true), nullptr);
+    engine->Step(kNoFixedStep);
+    EXPECT_TRUE(Take().empty());
+}
+
+TEST_F(LifecycleTest, LookupsOwnParentsChildrenSceneAndTag) {
+    Load([](Scene& s) {
+        auto& root = s.CreateObject("root");
+        root.SetTag("Player");
+        root.AddComponent<Text>();
+        auto& mid = s.CreateObject("mid", &root);
+        auto& leaf = s.CreateObject("leaf", &mid);
+        leaf.AddComponent<Button>();
+        s.CreateObject("other").SetTag("Player");
+    });
+    Scene& s = engine->scene();
+    GameObject* leaf = s.Find("leaf");
+    ASSERT_NE(leaf, nullptr);
+    EXPECT_EQ(leaf->GetComponent<Text>(), nullptr);
+    EXPECT_EQ(leaf->GetComponentInParent<Text>(), s.Find("root")->GetComponent<Text>());
+    EXPECT_EQ(s.Find("root")->GetComponentInChildren<Button>(), leaf->GetComponent<Button>());
+    EXPECT_EQ(s.FindObjectOfType<Button>(), leaf->GetComponent<Button>());
+    EXPECT_EQ(s.FindWithTag("Player")->name(), "root");
+    EXPECT_EQ(s.FindGameObjectsWithTag("Player").size(), 2u);
+    s.Find("mid")->SetActive(false);
+    EXPECT_EQ(s.FindObjectOfType<Button>(), nullptr);
+    EXPECT_NE(s.FindObjectOfType<Button>(true), nullptr);
+    EXPECT_EQ(s.Find("root")->GetComponentInChildren<Button>(), nullptr);
+}
+
+TEST_F(LifecycleTest, TransformWorldPoseFollowsParent) {
+    Load(nullptr);
+    Scene& s = engine->scene();
+    auto& parent = s.CreateObject("p");
+    auto& child = s.CreateObject("c", &parent);
+    parent.transform().localPosition = {10, 0, 0};
+    parent.transform().Rotate({0, 1, 0}, 90.0f);
+    child.transform().localPosition = {0, 0, 1};
+    glm::vec3 p = child.transform().position();
+    EXPECT_NEAR(p.x, 11.0f, 1e-5);
+    EXPECT_NEAR(p.z, 0.0f, 1e-5);
+    child.transform().SetParent(nullptr);  // world pose kept
+    EXPECT_NEAR(child.transform().position().x, 11.0f, 1e-5);
+    child.transform().LookAt({11, 0, 10});
+    EXPECT_NEAR(child.transform().forward().z, 1.0f, 1e-5);
+}
+
+}  // namespace
+}  // namespace gf::test
