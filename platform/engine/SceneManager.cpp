@@ -7,6 +7,16 @@
 
 namespace gf {
 
+namespace {
+// Built by appending: g++ 12 warns falsely about Quoted(name).
+std::string Quoted(std::string_view name) {
+    std::string s(1, '\'');
+    s.append(name);
+    s.push_back('\'');
+    return s;
+}
+}  // namespace
+
 SceneManager::SceneManager(Engine& engine) : engine_(engine) {
     active_ = std::make_unique<Scene>(engine_, "", -1);
     active_->Activate();
@@ -32,7 +42,7 @@ bool SceneManager::CheckIndex(int buildIndex, const std::string& what) const {
 
 bool SceneManager::LoadScene(std::string_view name) {
     int index = BuildIndexOf(name);
-    if (!CheckIndex(index, "'" + std::string(name) + "'")) return false;
+    if (!CheckIndex(index, Quoted(name))) return false;
     return LoadScene(index);
 }
 
@@ -46,7 +56,7 @@ bool SceneManager::LoadScene(int buildIndex) {
 
 std::shared_ptr<LoadOperation> SceneManager::LoadSceneAsync(std::string_view name) {
     int index = BuildIndexOf(name);
-    if (!CheckIndex(index, "'" + std::string(name) + "'"))
+    if (!CheckIndex(index, Quoted(name)))
         return std::make_shared<LoadOperation>(std::string(name), -1, true);
     return LoadSceneAsync(index);
 }
@@ -91,7 +101,7 @@ void SceneManager::EndOfFrame() {
 
 bool SceneManager::SwitchNow(std::string_view name) {
     int index = BuildIndexOf(name);
-    if (!CheckIndex(index, "'" + std::string(name) + "'")) return false;
+    if (!CheckIndex(index, Quoted(name))) return false;
     return SwitchNow(index);
 }
 

@@ -1,0 +1,81 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "services/BuildSettings.h"
+
+namespace gf::test {
+namespace {
+
+std::string ShippedText() {
+    std::ifstream in(GALEFORCE_SOURCE_CONFIG);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+TEST(BuildSettingsTest, TheShippedFileLoads) {
+    BuildSettings s = BuildSettings::Load(GALEFORCE_SOURCE_CONFIG);
+    EXPECT_EQ(s.applicationIdentifier, "com.galeforce.game");
+    EXPECT_FALSE(s.adIds.PixaRewardedVideoId.empty());
+    EXPECT_EQ(s.lumenSdkKey.Reveal().size(), 86u);
+    EXPECT_EQ(s.lumenSdkKey.Redacted().find(s.lumenSdkKey.Reveal()), std::string::npos);
+}
+
+struct BadCase {
+    const char* name;
+    std::string text;
+    std::string expected;  // part of the message
+};
+
+TEST(BuildSettingsTest, ErrorsNameFileLineAndKeyAndNeverTheSecret) {
+    const std::string good = ShippedText();
+    auto without = [&](const std::string& key) {
+        auto j = nlohmann::json::parse(good);
+        j.erase(key);
+        return j.dump(2);
+    };
+    auto nestedWrong = [&] {
+        auto j = nlohmann::json::parse(good);
+        j["adIds"]["VireoAdId"] = 42;
+        return j.dump(2);
+    };
+    auto badKey = [&] {
+        auto j = nlohmann::json::parse(good);
+        j["lumenSdkKey"] = "short secret value";
+        return j.dump(2);
+    };
+    const std::vector<BadCase> cases = {
+        {"malformed", "{\n  \"storePagePrefix\": \"x\",\n  oops\n}", "cfg.json:3: not valid JSON"},
+        {"missing", without("privacyPage"), "cfg.json:1: setting \"privacyPage\" is missing"},
+        {"wrong type nested", nestedWrong(), "setting \"adIds.VireoAdId\" must be a text value"},
+        {"bad sdk key", badKey(), "setting \"lumenSdkKey\" must be 86"},
+        {"not an object", "[1, 2]", "cfg.json:1: the settings must be one JSON object"},
+    };
+    for (const auto& c : cases) {
+        try {
+            BuildSettings::Parse(c.text, "cfg.json");
+            ADD_FAILURE() << c.name << ": no error";
+        } catch (const SettingsError& e) {
+            const std::string what = e.what();
+            EXPECT_NE(what.find(c.expected), std::string::npos) << c.name << ": " << what;
+            EXPECT_EQ(what.find("short secret value"), std::string::npos) << c.name;
+        }
+    }
+    // The nested error points at the key's own line.
+    try {
+        BuildSettings::Parse(nestedWrong(), "cfg.json");
+    } catch (const SettingsError& e) {
+        const std::string text = nestedWrong();
+        int line = 1;
+        for (std::size_t i = 0; i < text.find("\"VireoAdId\""); ++i) line += text[i] == '\n';
+        EXPECT_NE(std::string(e.what()).find("cfg.json:" + std::to_string(line) + ":"), std::string::npos)
+            << e.what();
+    }
+    EXPECT_THROW(BuildSettings::Load("/nonexistent/settings.json"), SettingsError);
+}
+
+}  // namespace
+}  // namespace gf::test
