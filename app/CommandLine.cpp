@@ -17,12 +17,14 @@ ParseResult ParseCommandLine(int argc, char** argv) {
                    "Folder of the saved preferences (default $XDG_DATA_HOME/galeforce)");
     cli.add_option("--script", o.script, "Play a scenario script; exit 0 only if it all held")
         ->check(CLI::ExistingFile);
-    cli.add_option("--settings", o.settingsFile, "Build settings JSON file (default config/settings.json)")
+    cli.add_option("--settings", o.settingsFile,
+                   "Build settings JSON file (default config/settings.json)")
         ->check(CLI::ExistingFile);
     cli.add_option("--scene", o.scene, "Start at this scene instead of the splash");
     cli.add_option("--platform", o.platform, "Platform to play as")
         ->check(CLI::IsMember({"android", "iphone", "desktop"}));
-    cli.add_flag("--verbose", o.verbose, "Print ordinary log lines too, not only warnings and errors");
+    cli.add_flag("--verbose", o.verbose,
+                 "Print ordinary log lines too, not only warnings and errors");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {

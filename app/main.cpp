@@ -51,7 +51,8 @@ int main(int argc, char** argv) {
     }
 
     gf::Engine engine(config);
-    engine.log().SetSink([verbose = options.verbose](const gf::LogLine& l) { PrintLog(l, verbose); });
+    engine.log().SetSink(
+        [verbose = options.verbose](const gf::LogLine& l) { PrintLog(l, verbose); });
     engine.scenes().SetBuildList(gf::scenes::BuildScenes());
     const bool started = options.scene.empty() ? engine.scenes().SwitchNow(0)
                                                : engine.scenes().SwitchNow(options.scene);

@@ -6,10 +6,10 @@
 namespace {
 
 class Trivial : public gf::Component {
-public:
+  public:
     int ticks = 0;
 
-protected:
+  protected:
     void Update() override { ++ticks; }
 };
 
@@ -19,7 +19,8 @@ void BM_Frame1000Components(benchmark::State& state) {
     engine.scenes().SetBuildList({{"Bench", [](gf::Scene& s) {
                                        for (int o = 0; o < 100; ++o) {
                                            auto& object = s.CreateObject("o" + std::to_string(o));
-                                           for (int c = 0; c < 10; ++c) object.AddComponent<Trivial>();
+                                           for (int c = 0; c < 10; ++c)
+                                               object.AddComponent<Trivial>();
                                        }
                                    }}});
     engine.scenes().SwitchNow(0);

@@ -13,7 +13,8 @@ namespace {
 namespace fs = std::filesystem;
 
 fs::path FreshDir(const char* name) {
-    fs::path dir = fs::temp_directory_path() / ("galeforce-bench-" + std::to_string(::getpid()) + "-" + name);
+    fs::path dir =
+        fs::temp_directory_path() / ("galeforce-bench-" + std::to_string(::getpid()) + "-" + name);
     fs::remove_all(dir);
     return dir;
 }
@@ -49,9 +50,11 @@ void BM_RawSqliteUpsert(benchmark::State& state) {
     fs::create_directories(dir);
     sqlite3* db = nullptr;
     sqlite3_open((dir / "raw.db").c_str(), &db);
-    sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;", nullptr, nullptr, nullptr);
-    sqlite3_exec(db, "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID",
-                 nullptr, nullptr, nullptr);
+    sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;", nullptr, nullptr,
+                 nullptr);
+    sqlite3_exec(
+        db, "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID",
+        nullptr, nullptr, nullptr);
     sqlite3_stmt* upsert = nullptr;
     sqlite3_prepare_v3(db,
                        "INSERT INTO prefs (key, value) VALUES (?1, ?2) "

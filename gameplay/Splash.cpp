@@ -4,7 +4,9 @@
 
 namespace gf::gameplay {
 
-void Splash::Start() { StartCoroutine(OpenMainMenu()); }
+void Splash::Start() {
+    StartCoroutine(OpenMainMenu());
+}
 
 Sequence Splash::OpenMainMenu() {
     co_await Wait(3.0);

@@ -7,10 +7,10 @@ namespace gf::gameplay {
 
 // The first scene's only behaviour: 3 s of game time, then the main menu, loaded directly.
 class Splash : public Component {
-protected:
+  protected:
     void Start() override;
 
-private:
+  private:
     Sequence OpenMainMenu();
 };
 

@@ -6,7 +6,8 @@
 namespace gf::scenes {
 
 void BuildSplashScene(Scene& scene) {
-    GameObject& root = AddPanel(scene, "Background", {640, 360}, {1280, 720}, {0.16f, 0.2f, 0.27f, 1});
+    GameObject& root =
+        AddPanel(scene, "Background", {640, 360}, {1280, 720}, {0.16f, 0.2f, 0.27f, 1});
     AddLabel(scene, "Title", "GALEFORCE", {640, 320}, {900, 120}, 96, &root);
     AddLabel(scene, "Subtitle", "chase the storm", {640, 420}, {600, 50}, 32, &root);
     scene.CreateObject("Splash").AddComponent<gameplay::Splash>();

@@ -24,8 +24,8 @@ GameObject& AddPanel(Scene& scene, const std::string& name, glm::vec2 centre, gl
     return object;
 }
 
-GameObject& AddLabel(Scene& scene, const std::string& name, const std::string& text, glm::vec2 centre,
-                     glm::vec2 size, int fontSize, GameObject* parent) {
+GameObject& AddLabel(Scene& scene, const std::string& name, const std::string& text,
+                     glm::vec2 centre, glm::vec2 size, int fontSize, GameObject* parent) {
     GameObject& object = AddRect(scene, name, centre, size, parent);
     auto& label = object.AddComponent<Text>();
     label.text = text;

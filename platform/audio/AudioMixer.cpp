@@ -4,7 +4,9 @@
 
 namespace gf {
 
-void AudioMixer::SetListenerVolume(float volume) { listenerVolume_ = std::clamp(volume, 0.0f, 1.0f); }
+void AudioMixer::SetListenerVolume(float volume) {
+    listenerVolume_ = std::clamp(volume, 0.0f, 1.0f);
+}
 
 void AudioMixer::NotifyPlay(const AudioSource& source, const std::string& clip, bool oneShot) {
     ++plays_[clip];

@@ -11,8 +11,9 @@ class AudioSource;
 // The global listener volume and the record of what was played. A desktop backend may listen to
 // play requests to make them audible; headless runs only count them.
 class AudioMixer {
-public:
-    using Backend = std::function<void(const AudioSource& source, const std::string& clip, bool oneShot)>;
+  public:
+    using Backend =
+        std::function<void(const AudioSource& source, const std::string& clip, bool oneShot)>;
 
     float listenerVolume() const { return listenerVolume_; }
     void SetListenerVolume(float volume);
@@ -21,7 +22,7 @@ public:
     void NotifyPlay(const AudioSource& source, const std::string& clip, bool oneShot);
     int playCount(const std::string& clip) const;
 
-private:
+  private:
     float listenerVolume_ = 1.0f;
     Backend backend_;
     std::map<std::string, int> plays_;

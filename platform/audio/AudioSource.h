@@ -8,7 +8,7 @@ namespace gf {
 
 // A sound emitter. Silent while muted, disabled or on an inactive object; stops when disabled.
 class AudioSource : public Component {
-public:
+  public:
     std::string clip;
     float volume = 1.0f;
     float pitch = 1.0f;
@@ -24,11 +24,11 @@ public:
     // What a listener hears of this source now (0 when muted), before the listener volume.
     float audibleVolume() const { return mute || !isPlaying() ? 0.0f : volume; }
 
-protected:
+  protected:
     void OnEnable() override;
     void OnDisable() override { playing_ = false; }
 
-private:
+  private:
     bool playing_ = false;
 };
 

@@ -6,9 +6,15 @@
 
 namespace gf {
 
-Transform& Component::transform() const { return owner_->transform(); }
-Scene& Component::scene() const { return owner_->scene(); }
-Engine& Component::engine() const { return owner_->scene().engine(); }
+Transform& Component::transform() const {
+    return owner_->transform();
+}
+Scene& Component::scene() const {
+    return owner_->scene();
+}
+Engine& Component::engine() const {
+    return owner_->scene().engine();
+}
 
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
@@ -36,25 +42,29 @@ void Component::Refresh() {
 
 void Component::StartCoroutine(Sequence sequence) {
     if (!owner_->activeInHierarchy() || destroyPending_) {
-        engine().log().Warning("A sequence can only start on an active object: '" +
-                               owner_->name() + "'. Activate the object first.");
+        engine().log().Warning("A sequence can only start on an active object: '" + owner_->name() +
+                               "'. Activate the object first.");
         return;
     }
     engine().sequences().Start(*this, std::move(sequence));
 }
 
-void Component::StopAllCoroutines() { engine().sequences().StopAll(*this); }
+void Component::StopAllCoroutines() {
+    engine().sequences().StopAll(*this);
+}
 
 void Component::Invoke(const std::string& name, std::function<void()> action, double delay) {
     engine().repetitions().Add(*this, name, std::move(action), delay, 0.0);
 }
 
-void Component::InvokeRepeating(const std::string& name, std::function<void()> action,
-                                double delay, double period) {
+void Component::InvokeRepeating(const std::string& name, std::function<void()> action, double delay,
+                                double period) {
     engine().repetitions().Add(*this, name, std::move(action), delay, period);
 }
 
-void Component::CancelInvoke() { engine().repetitions().CancelAll(*this); }
+void Component::CancelInvoke() {
+    engine().repetitions().CancelAll(*this);
+}
 
 void Component::CancelInvoke(const std::string& name) {
     engine().repetitions().Cancel(*this, name);

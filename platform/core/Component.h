@@ -25,7 +25,7 @@ struct Collision;
 // Sequences die when the object is deactivated or destroyed; disabling the component alone keeps
 // them. Repetitions die only with the component.
 class Component {
-public:
+  public:
     Component() = default;
     virtual ~Component() = default;
     Component(const Component&) = delete;
@@ -57,7 +57,7 @@ public:
     std::weak_ptr<const void> AliveToken() const { return alive_; }
     bool IsDestroyPending() const { return destroyPending_; }
 
-protected:
+  protected:
     friend class GameObject;
     friend class Scene;
     friend class PhysicsEvents;
@@ -77,7 +77,7 @@ protected:
     virtual void OnCollisionStay(const Collision& /*collision*/) {}
     virtual void OnCollisionExit(const Collision& /*collision*/) {}
 
-private:
+  private:
     // Brings the component's state in line with its object's: Awake, OnEnable, OnDisable.
     void Refresh();
     void Free();

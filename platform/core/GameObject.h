@@ -16,7 +16,7 @@ class Scene;
 // A node of the scene graph: name, tag, active flag, transform and owned components.
 // Objects are created through their Scene and freed by it at the end of the frame after Destroy.
 class GameObject {
-public:
+  public:
     GameObject(Scene& scene, std::string name);
     ~GameObject();
     GameObject(const GameObject&) = delete;
@@ -84,7 +84,7 @@ public:
     bool IsDestroyPending() const { return destroyPending_; }
     std::weak_ptr<const void> AliveToken() const { return alive_; }
 
-private:
+  private:
     friend class Scene;
     friend class Transform;
     friend class Component;

@@ -8,7 +8,7 @@ namespace gf {
 // reference kept across frames never dangles. T must offer AliveToken().
 template <class T>
 class Ref {
-public:
+  public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     Ref(T* target) : ptr_(target) {
@@ -23,7 +23,7 @@ public:
     bool operator==(std::nullptr_t) const { return Get() == nullptr; }
     bool operator==(const T* other) const { return Get() == other; }
 
-private:
+  private:
     T* ptr_ = nullptr;
     std::weak_ptr<const void> alive_;
 };

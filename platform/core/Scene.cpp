@@ -41,7 +41,8 @@ void Scene::StartLifecycle(GameObject& root) {
     std::vector<GameObject*> tree{&root};
     for (std::size_t i = 0; i < tree.size(); ++i) {
         tree[i]->live_ = true;
-        for (Transform* child : tree[i]->transform_.children()) tree.push_back(&child->gameObject());
+        for (Transform* child : tree[i]->transform_.children())
+            tree.push_back(&child->gameObject());
     }
     for (GameObject* object : tree)
         if (object->activeInHierarchy())
@@ -55,7 +56,8 @@ void Scene::Activate() {
     for (std::size_t i = 0; i < objects_.size(); ++i) {
         GameObject& object = *objects_[i];
         if (!object.activeInHierarchy() || object.destroyPending_) continue;
-        for (std::size_t c = 0; c < object.components_.size(); ++c) object.components_[c]->Refresh();
+        for (std::size_t c = 0; c < object.components_.size(); ++c)
+            object.components_[c]->Refresh();
     }
 }
 
@@ -108,7 +110,9 @@ std::vector<GameObject*> Scene::RootObjects() const {
     return out;
 }
 
-void Scene::RegisterComponent(Component& component) { components_.push_back(&component); }
+void Scene::RegisterComponent(Component& component) {
+    components_.push_back(&component);
+}
 
 void Scene::QueueStart(Component& component) {
     if (component.startQueued_) return;
@@ -137,7 +141,8 @@ void Scene::ForEachRunning(Fn&& fn) {
     const std::size_t count = components_.size();
     for (std::size_t i = 0; i < count; ++i) {
         Component* c = components_[i];
-        if (c->running_ && c->started_ && !c->destroyPending_ && !c->owner_->destroyPending_) fn(*c);
+        if (c->running_ && c->started_ && !c->destroyPending_ && !c->owner_->destroyPending_)
+            fn(*c);
     }
 }
 
@@ -179,7 +184,8 @@ void Scene::FreeMarked() {
     for (auto& object : objects_)
         if (object->destroyPending_) {
             Transform* parent = object->transform_.parent();
-            if (parent && !parent->gameObject().destroyPending_) object->transform_.DetachFromParent();
+            if (parent && !parent->gameObject().destroyPending_)
+                object->transform_.DetachFromParent();
         }
     for (auto it = objects_.rbegin(); it != objects_.rend(); ++it)
         if ((*it)->destroyPending_) it->reset();

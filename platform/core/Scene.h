@@ -17,7 +17,7 @@ class Engine;
 // The objects of one loaded scene, in creation order, and the per-frame passes over their
 // components. Lists only grow during a frame; Destroy marks, and SweepDestroyed frees at its end.
 class Scene {
-public:
+  public:
     Scene(Engine& engine, std::string name, int buildIndex);
     ~Scene();
     Scene(const Scene&) = delete;
@@ -85,7 +85,7 @@ public:
     void RegisterComponent(Component& component);
     void QueueStart(Component& component);
 
-private:
+  private:
     friend class GameObject;
 
     void StartLifecycle(GameObject& root);

@@ -9,8 +9,8 @@
 namespace gf {
 
 glm::mat4 Transform::localToWorld() const {
-    glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition) * glm::mat4_cast(localRotation) *
-                      glm::scale(glm::mat4(1.0f), localScale);
+    glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition) *
+                      glm::mat4_cast(localRotation) * glm::scale(glm::mat4(1.0f), localScale);
     return parent_ ? parent_->localToWorld() * local : local;
 }
 
@@ -31,7 +31,9 @@ void Transform::SetRotation(const glm::quat& world) {
     localRotation = glm::normalize(localRotation);
 }
 
-glm::vec3 Transform::eulerAngles() const { return glm::degrees(glm::eulerAngles(rotation())); }
+glm::vec3 Transform::eulerAngles() const {
+    return glm::degrees(glm::eulerAngles(rotation()));
+}
 
 glm::vec3 Transform::lossyScale() const {
     return parent_ ? parent_->lossyScale() * localScale : localScale;

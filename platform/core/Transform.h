@@ -14,7 +14,7 @@ enum class Space { Self, World };
 // Position, rotation and scale of an object relative to its parent, with the ordered children.
 // World values are derived from the parent chain on every read.
 class Transform {
-public:
+  public:
     explicit Transform(GameObject& owner) : owner_(owner) {}
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
@@ -56,7 +56,7 @@ public:
     Transform& root();
     bool IsChildOf(const Transform& ancestor) const;
 
-private:
+  private:
     friend class GameObject;
     friend class Scene;
     void DetachFromParent();

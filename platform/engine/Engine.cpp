@@ -19,7 +19,9 @@ Engine::Engine(EngineConfig config)
     application_.SetPlatform(config_.platform);
 }
 
-Engine::~Engine() { scenes_.TearDownActive(); }
+Engine::~Engine() {
+    scenes_.TearDownActive();
+}
 
 void Engine::RemoveFixedStepSystem(FixedStepSystem& system) {
     fixedSystems_.erase(std::remove(fixedSystems_.begin(), fixedSystems_.end(), &system),

@@ -34,7 +34,7 @@ struct EngineConfig {
 // The one engine object: owns every service and runs frames in the documented order.
 // Components reach it through Component::engine().
 class Engine {
-public:
+  public:
     explicit Engine(EngineConfig config = {});
     ~Engine();
     Engine(const Engine&) = delete;
@@ -66,7 +66,7 @@ public:
 
     static constexpr int kMaxFixedStepsPerFrame = 17;  // covers the 0.333 s frame cap
 
-private:
+  private:
     EngineConfig config_;
     Log log_;
     FrameClock clock_;

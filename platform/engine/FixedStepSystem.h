@@ -4,7 +4,7 @@ namespace gf {
 
 // A system stepped once per fixed step, after every FixedUpdate (physics, navigation).
 class FixedStepSystem {
-public:
+  public:
     virtual ~FixedStepSystem() = default;
     virtual void FixedStep(double seconds) = 0;
 };

@@ -7,9 +7,11 @@ namespace gf {
 // Handle of a background scene load: progress rises to 0.9 and holds there for at least one
 // frame; the scene is replaced at the end of that frame, and then isDone() is true.
 class LoadOperation {
-public:
+  public:
     LoadOperation(std::string sceneName, int buildIndex, bool failed = false)
-        : sceneName_(std::move(sceneName)), buildIndex_(buildIndex), failed_(failed),
+        : sceneName_(std::move(sceneName)),
+          buildIndex_(buildIndex),
+          failed_(failed),
           done_(failed) {}
 
     float progress() const { return progress_; }
@@ -19,7 +21,7 @@ public:
     const std::string& sceneName() const { return sceneName_; }
     int buildIndex() const { return buildIndex_; }
 
-private:
+  private:
     friend class SceneManager;
     std::string sceneName_;
     int buildIndex_;

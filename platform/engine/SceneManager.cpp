@@ -24,7 +24,9 @@ SceneManager::SceneManager(Engine& engine) : engine_(engine) {
 
 SceneManager::~SceneManager() = default;
 
-void SceneManager::SetBuildList(std::vector<SceneEntry> scenes) { buildList_ = std::move(scenes); }
+void SceneManager::SetBuildList(std::vector<SceneEntry> scenes) {
+    buildList_ = std::move(scenes);
+}
 
 int SceneManager::BuildIndexOf(std::string_view name) const {
     for (std::size_t i = 0; i < buildList_.size(); ++i)
@@ -65,8 +67,8 @@ std::shared_ptr<LoadOperation> SceneManager::LoadSceneAsync(int buildIndex) {
     if (!CheckIndex(buildIndex, "with build index " + std::to_string(buildIndex)))
         return std::make_shared<LoadOperation>("", buildIndex, true);
     if (pendingAsync_) pendingAsync_->superseded_ = true;
-    pendingAsync_ =
-        std::make_shared<LoadOperation>(buildList_[static_cast<size_t>(buildIndex)].name, buildIndex);
+    pendingAsync_ = std::make_shared<LoadOperation>(
+        buildList_[static_cast<size_t>(buildIndex)].name, buildIndex);
     pendingIndex_ = -1;
     return pendingAsync_;
 }

@@ -22,7 +22,7 @@ struct SceneEntry {
 // The build's scene list, the active scene, and loads at once or in the background.
 // A load replaces the scene at the end of a frame; the latest request wins.
 class SceneManager {
-public:
+  public:
     explicit SceneManager(Engine& engine);
     ~SceneManager();
 
@@ -59,7 +59,7 @@ public:
         sceneChanged_ = std::move(listener);
     }
 
-private:
+  private:
     void Replace(int buildIndex);
     bool CheckIndex(int buildIndex, const std::string& what) const;
 

@@ -6,8 +6,8 @@ namespace gf {
 
 std::optional<Key> KeyFromName(std::string_view name) {
     static const std::pair<std::string_view, Key> kNames[] = {
-        {"escape", Key::Escape}, {"up", Key::Up},       {"down", Key::Down},   {"left", Key::Left},
-        {"right", Key::Right},   {"w", Key::W},         {"a", Key::A},         {"s", Key::S},
+        {"escape", Key::Escape}, {"up", Key::Up},       {"down", Key::Down},    {"left", Key::Left},
+        {"right", Key::Right},   {"w", Key::W},         {"a", Key::A},          {"s", Key::S},
         {"d", Key::D},           {"space", Key::Space}, {"return", Key::Return}};
     for (const auto& [n, key] : kNames)
         if (n == name) return key;
@@ -19,9 +19,13 @@ void Input::SetKeyHeld(Key key, bool held) {
     rawHeld_[Index(key)] = held;
 }
 
-void Input::PressKey(Key key) { pressed_[Index(key)] = true; }
+void Input::PressKey(Key key) {
+    pressed_[Index(key)] = true;
+}
 
-void Input::SetAxisOverride(const std::string& axis, float value) { overrides_[axis] = value; }
+void Input::SetAxisOverride(const std::string& axis, float value) {
+    overrides_[axis] = value;
+}
 
 void Input::SetPointer(const glm::vec2& position, bool buttonHeld) {
     pendingPointer_ = position;

@@ -17,7 +17,7 @@ std::optional<Key> KeyFromName(std::string_view name);
 // The input of one frame. Runners feed raw state at any time; the engine latches it at the start
 // of each frame, so a key press is seen by every component of that frame and by no later one.
 class Input {
-public:
+  public:
     // Raw state from the runner (keyboard, mouse, controller, tilt sensor).
     void SetKeyHeld(Key key, bool held);
     void PressKey(Key key);  // goes down this coming frame even if released before it
@@ -39,7 +39,7 @@ public:
     bool pointerDown() const { return pointerHeld_ && !pointerWasHeld_; }
     glm::vec3 tilt() const { return tilt_; }
 
-private:
+  private:
     static std::size_t Index(Key key) { return static_cast<std::size_t>(key); }
     static constexpr std::size_t kKeys = static_cast<std::size_t>(Key::Count);
 

@@ -75,7 +75,9 @@ SavedPrefs::SavedPrefs(Log& log, const std::string& dataDir) : log_(log) {
     }
 }
 
-SavedPrefs::~SavedPrefs() { Close(); }
+SavedPrefs::~SavedPrefs() {
+    Close();
+}
 
 SavedPrefs::OpenResult SavedPrefs::Open(const std::string& path) {
     Close();
@@ -174,7 +176,9 @@ std::string SavedPrefs::GetString(std::string_view key) const {
     return value ? *value : std::string();
 }
 
-bool SavedPrefs::HasKey(std::string_view key) const { return cache_.find(key) != cache_.end(); }
+bool SavedPrefs::HasKey(std::string_view key) const {
+    return cache_.find(key) != cache_.end();
+}
 
 void SavedPrefs::SetInt(std::string_view key, int value) {
     Value v{static_cast<std::int32_t>(value)};

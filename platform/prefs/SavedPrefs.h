@@ -18,7 +18,7 @@ class Log;
 // a value survives a killed process. Store failures are logged and never thrown: the value is
 // kept for the rest of the run.
 class SavedPrefs {
-public:
+  public:
     // Opens (or creates, owner-only) `<dataDir>/prefs.db`. A corrupt or unreadable file is moved
     // aside and a fresh store is used. An empty dataDir keeps everything in memory.
     SavedPrefs(Log& log, const std::string& dataDir);
@@ -40,11 +40,13 @@ public:
     // The default data folder: $XDG_DATA_HOME/galeforce, else ~/.local/share/galeforce.
     static std::string DefaultDataDir();
 
-private:
+  private:
     using Value = std::variant<std::int32_t, std::string>;
     struct Hash {
         using is_transparent = void;
-        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+        std::size_t operator()(std::string_view s) const {
+            return std::hash<std::string_view>{}(s);
+        }
     };
 
     enum class OpenResult { Ok, Corrupt, NoAccess };

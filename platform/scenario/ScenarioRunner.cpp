@@ -12,7 +12,9 @@ namespace gf {
 
 namespace {
 
-std::string Quote(const std::string& s) { return "\"" + s + "\""; }
+std::string Quote(const std::string& s) {
+    return "\"" + s + "\"";
+}
 
 std::string Join(const std::vector<ScenarioToken>& tokens, std::size_t from = 0) {
     std::string out;
@@ -128,11 +130,13 @@ std::optional<CheckResult> ScenarioRunner::Execute(const ScenarioLine& line) {
 }
 
 CheckResult ScenarioRunner::Evaluate(const std::vector<ScenarioToken>& condition, int line) {
-    if (condition.empty()) throw ScenarioError(line, "expect what? e.g. expect scene \"GamePlay\".");
+    if (condition.empty())
+        throw ScenarioError(line, "expect what? e.g. expect scene \"GamePlay\".");
     auto it = conditions_.find(condition.front().text);
     if (it == conditions_.end())
         throw ScenarioError(line, "unknown condition '" + condition.front().text + "'.");
-    return it->second(*this, std::vector<ScenarioToken>(condition.begin() + 1, condition.end()), line);
+    return it->second(*this, std::vector<ScenarioToken>(condition.begin() + 1, condition.end()),
+                      line);
 }
 
 void ScenarioRunner::RegisterBuiltins() {
@@ -209,129 +213,147 @@ void ScenarioRunner::RegisterBuiltins() {
     });
 
     // ---- commands ----
-    RegisterCommand("expect", [](ScenarioRunner& r, const ScenarioLine& l) -> std::optional<CheckResult> {
-        CheckResult c = r.Evaluate(l.args, l.number);
-        if (c.held) return std::nullopt;
-        return c;
-    });
-    RegisterCommand("wait-for", [](ScenarioRunner& r, const ScenarioLine& l) -> std::optional<CheckResult> {
-        const std::size_t n = l.args.size();
-        if (n < 3 || l.args[n - 2].text != "within")
-            throw ScenarioError(l.number, "usage: wait-for CONDITION within SECONDS");
-        const double seconds = Number(l.args[n - 1], l.number);
-        const Args condition(l.args.begin(), l.args.end() - 2);
-        auto& clock = r.engine().time();
-        const double until = clock.time() + seconds;
-        const double realLimit = clock.unscaledTime() + seconds * 1000.0;
-        CheckResult c = r.Evaluate(condition, l.number);
-        while (!c.held && clock.time() < until && clock.unscaledTime() < realLimit &&
-               !r.engine().application().quitRequested()) {
-            r.StepFrames(1);
-            c = r.Evaluate(condition, l.number);
-        }
-        if (c.held) return std::nullopt;
-        c.expected = Join(condition) + " within " + l.args[n - 1].text + " s";
-        return c;
-    });
-    RegisterCommand("frames", [](ScenarioRunner& r, const ScenarioLine& l) -> std::optional<CheckResult> {
-        ExpectArgs(l, 1, 1, "frames N");
-        int n = Integer(l.args[0], l.number);
-        if (n < 0) throw ScenarioError(l.number, "frames needs a count of 0 or more.");
-        r.StepFrames(n);
-        return std::nullopt;
-    });
-    RegisterCommand("wait", [](ScenarioRunner& r, const ScenarioLine& l) -> std::optional<CheckResult> {
-        ExpectArgs(l, 1, 1, "wait SECONDS");
-        const double seconds = Number(l.args[0], l.number);
-        auto& clock = r.engine().time();
-        const double until = clock.time() + seconds - 1e-9;
-        const double realLimit = clock.unscaledTime() + seconds * 1000.0;
-        while (clock.time() < until && clock.unscaledTime() < realLimit &&
-               !r.engine().application().quitRequested())
-            r.StepFrames(1);
-        return std::nullopt;
-    });
-    RegisterCommand("realtime", [](ScenarioRunner& r, const ScenarioLine& l) -> std::optional<CheckResult> {
-        ExpectArgs(l, 1, 1, "realtime SECONDS");
-        const double seconds = Number(l.args[0], l.number);
-        auto& clock = r.engine().time();
-        const double until = clock.unscaledTime() + seconds - 1e-9;
-        while (clock.unscaledTime() < until && !r.engine().application().quitRequested())
-            r.StepFrames(1);
-        return std::nullopt;
-    });
-    RegisterCommand("load", [](ScenarioRunner& r, const ScenarioLine& l) -> std::optional<CheckResult> {
-        ExpectArgs(l, 1, 1, "load \"SCENE\"");
-        if (!r.engine().scenes().SwitchNow(l.args[0].text))
-            return CheckResult{false, "scene " + Quote(l.args[0].text) + " in the build",
-                               "no such scene"};
-        return std::nullopt;
-    });
-    RegisterCommand("click", [](ScenarioRunner& r, const ScenarioLine& l) -> std::optional<CheckResult> {
-        ExpectArgs(l, 1, 1, "click NAME");
-        Button* button = FindButton(r.engine(), l.args[0].text, false);
-        if (!button || !button->isActiveAndEnabled())
-            return CheckResult{false, "an active button named " + l.args[0].text, "none"};
-        button->Click();  // not interactable: nothing happens, as for a player
-        return std::nullopt;
-    });
-    RegisterCommand("key", [](ScenarioRunner& r, const ScenarioLine& l) -> std::optional<CheckResult> {
-        ExpectArgs(l, 1, 1, "key escape");
-        auto key = KeyFromName(l.args[0].text);
-        if (!key) throw ScenarioError(l.number, "unknown key '" + l.args[0].text + "'.");
-        r.engine().input().PressKey(*key);
-        r.StepFrames(1);
-        return std::nullopt;
-    });
-    RegisterCommand("hold", [](ScenarioRunner& r, const ScenarioLine& l) -> std::optional<CheckResult> {
-        ExpectArgs(l, 2, 2, "hold KEY SECONDS");
-        auto key = KeyFromName(l.args[0].text);
-        if (!key) throw ScenarioError(l.number, "unknown key '" + l.args[0].text + "'.");
-        const double seconds = Number(l.args[1], l.number);
-        auto& input = r.engine().input();
-        auto& clock = r.engine().time();
-        input.SetKeyHeld(*key, true);
-        const double until = clock.time() + seconds - 1e-9;
-        const double realLimit = clock.unscaledTime() + seconds * 1000.0;
-        while (clock.time() < until && clock.unscaledTime() < realLimit &&
-               !r.engine().application().quitRequested())
-            r.StepFrames(1);
-        input.SetKeyHeld(*key, false);
-        return std::nullopt;
-    });
-    RegisterCommand("set-pref", [](ScenarioRunner& r, const ScenarioLine& l) -> std::optional<CheckResult> {
-        ExpectArgs(l, 2, 2, "set-pref KEY INT|\"TEXT\"");
-        if (l.args[1].quoted) {
-            r.engine().prefs().SetString(l.args[0].text, l.args[1].text);
-        } else {
-            r.engine().prefs().SetInt(l.args[0].text, Integer(l.args[1], l.number));
-        }
-        return std::nullopt;
-    });
-    RegisterCommand("set-platform", [](ScenarioRunner& r, const ScenarioLine& l) -> std::optional<CheckResult> {
-        ExpectArgs(l, 1, 1, "set-platform android|iphone|desktop");
-        auto platform = PlatformFromName(l.args[0].text);
-        if (!platform) throw ScenarioError(l.number, "platform must be android, iphone or desktop.");
-        r.engine().application().SetPlatform(*platform);
-        return std::nullopt;
-    });
-    RegisterCommand("set-network", [](ScenarioRunner& r, const ScenarioLine& l) -> std::optional<CheckResult> {
-        ExpectArgs(l, 1, 1, "set-network on|off");
-        const std::string& v = l.args[0].text;
-        if (v != "on" && v != "off") throw ScenarioError(l.number, "set-network takes on or off.");
-        r.engine().application().SetInternetReachability(
-            v == "on" ? NetworkReachability::ReachableViaLocalAreaNetwork
-                      : NetworkReachability::NotReachable);
-        return std::nullopt;
-    });
-    RegisterCommand("set-remote", [](ScenarioRunner& r, const ScenarioLine& l) -> std::optional<CheckResult> {
-        ExpectArgs(l, 2, 2, "set-remote KEY true|false");
-        const std::string& v = l.args[1].text;
-        if (v != "true" && v != "false")
-            throw ScenarioError(l.number, "set-remote takes true or false.");
-        r.engine().remote().SetBool(l.args[0].text, v == "true");
-        return std::nullopt;
-    });
+    RegisterCommand("expect",
+                    [](ScenarioRunner& r, const ScenarioLine& l) -> std::optional<CheckResult> {
+                        CheckResult c = r.Evaluate(l.args, l.number);
+                        if (c.held) return std::nullopt;
+                        return c;
+                    });
+    RegisterCommand(
+        "wait-for", [](ScenarioRunner& r, const ScenarioLine& l) -> std::optional<CheckResult> {
+            const std::size_t n = l.args.size();
+            if (n < 3 || l.args[n - 2].text != "within")
+                throw ScenarioError(l.number, "usage: wait-for CONDITION within SECONDS");
+            const double seconds = Number(l.args[n - 1], l.number);
+            const Args condition(l.args.begin(), l.args.end() - 2);
+            auto& clock = r.engine().time();
+            const double until = clock.time() + seconds;
+            const double realLimit = clock.unscaledTime() + seconds * 1000.0;
+            CheckResult c = r.Evaluate(condition, l.number);
+            while (!c.held && clock.time() < until && clock.unscaledTime() < realLimit &&
+                   !r.engine().application().quitRequested()) {
+                r.StepFrames(1);
+                c = r.Evaluate(condition, l.number);
+            }
+            if (c.held) return std::nullopt;
+            c.expected = Join(condition) + " within " + l.args[n - 1].text + " s";
+            return c;
+        });
+    RegisterCommand("frames",
+                    [](ScenarioRunner& r, const ScenarioLine& l) -> std::optional<CheckResult> {
+                        ExpectArgs(l, 1, 1, "frames N");
+                        int n = Integer(l.args[0], l.number);
+                        if (n < 0)
+                            throw ScenarioError(l.number, "frames needs a count of 0 or more.");
+                        r.StepFrames(n);
+                        return std::nullopt;
+                    });
+    RegisterCommand("wait",
+                    [](ScenarioRunner& r, const ScenarioLine& l) -> std::optional<CheckResult> {
+                        ExpectArgs(l, 1, 1, "wait SECONDS");
+                        const double seconds = Number(l.args[0], l.number);
+                        auto& clock = r.engine().time();
+                        const double until = clock.time() + seconds - 1e-9;
+                        const double realLimit = clock.unscaledTime() + seconds * 1000.0;
+                        while (clock.time() < until && clock.unscaledTime() < realLimit &&
+                               !r.engine().application().quitRequested())
+                            r.StepFrames(1);
+                        return std::nullopt;
+                    });
+    RegisterCommand(
+        "realtime", [](ScenarioRunner& r, const ScenarioLine& l) -> std::optional<CheckResult> {
+            ExpectArgs(l, 1, 1, "realtime SECONDS");
+            const double seconds = Number(l.args[0], l.number);
+            auto& clock = r.engine().time();
+            const double until = clock.unscaledTime() + seconds - 1e-9;
+            while (clock.unscaledTime() < until && !r.engine().application().quitRequested())
+                r.StepFrames(1);
+            return std::nullopt;
+        });
+    RegisterCommand(
+        "load", [](ScenarioRunner& r, const ScenarioLine& l) -> std::optional<CheckResult> {
+            ExpectArgs(l, 1, 1, "load \"SCENE\"");
+            if (!r.engine().scenes().SwitchNow(l.args[0].text))
+                return CheckResult{false, "scene " + Quote(l.args[0].text) + " in the build",
+                                   "no such scene"};
+            return std::nullopt;
+        });
+    RegisterCommand(
+        "click", [](ScenarioRunner& r, const ScenarioLine& l) -> std::optional<CheckResult> {
+            ExpectArgs(l, 1, 1, "click NAME");
+            Button* button = FindButton(r.engine(), l.args[0].text, false);
+            if (!button || !button->isActiveAndEnabled())
+                return CheckResult{false, "an active button named " + l.args[0].text, "none"};
+            button->Click();  // not interactable: nothing happens, as for a player
+            return std::nullopt;
+        });
+    RegisterCommand("key",
+                    [](ScenarioRunner& r, const ScenarioLine& l) -> std::optional<CheckResult> {
+                        ExpectArgs(l, 1, 1, "key escape");
+                        auto key = KeyFromName(l.args[0].text);
+                        if (!key)
+                            throw ScenarioError(l.number, "unknown key '" + l.args[0].text + "'.");
+                        r.engine().input().PressKey(*key);
+                        r.StepFrames(1);
+                        return std::nullopt;
+                    });
+    RegisterCommand("hold",
+                    [](ScenarioRunner& r, const ScenarioLine& l) -> std::optional<CheckResult> {
+                        ExpectArgs(l, 2, 2, "hold KEY SECONDS");
+                        auto key = KeyFromName(l.args[0].text);
+                        if (!key)
+                            throw ScenarioError(l.number, "unknown key '" + l.args[0].text + "'.");
+                        const double seconds = Number(l.args[1], l.number);
+                        auto& input = r.engine().input();
+                        auto& clock = r.engine().time();
+                        input.SetKeyHeld(*key, true);
+                        const double until = clock.time() + seconds - 1e-9;
+                        const double realLimit = clock.unscaledTime() + seconds * 1000.0;
+                        while (clock.time() < until && clock.unscaledTime() < realLimit &&
+                               !r.engine().application().quitRequested())
+                            r.StepFrames(1);
+                        input.SetKeyHeld(*key, false);
+                        return std::nullopt;
+                    });
+    RegisterCommand("set-pref",
+                    [](ScenarioRunner& r, const ScenarioLine& l) -> std::optional<CheckResult> {
+                        ExpectArgs(l, 2, 2, "set-pref KEY INT|\"TEXT\"");
+                        if (l.args[1].quoted) {
+                            r.engine().prefs().SetString(l.args[0].text, l.args[1].text);
+                        } else {
+                            r.engine().prefs().SetInt(l.args[0].text, Integer(l.args[1], l.number));
+                        }
+                        return std::nullopt;
+                    });
+    RegisterCommand(
+        "set-platform", [](ScenarioRunner& r, const ScenarioLine& l) -> std::optional<CheckResult> {
+            ExpectArgs(l, 1, 1, "set-platform android|iphone|desktop");
+            auto platform = PlatformFromName(l.args[0].text);
+            if (!platform)
+                throw ScenarioError(l.number, "platform must be android, iphone or desktop.");
+            r.engine().application().SetPlatform(*platform);
+            return std::nullopt;
+        });
+    RegisterCommand("set-network",
+                    [](ScenarioRunner& r, const ScenarioLine& l) -> std::optional<CheckResult> {
+                        ExpectArgs(l, 1, 1, "set-network on|off");
+                        const std::string& v = l.args[0].text;
+                        if (v != "on" && v != "off")
+                            throw ScenarioError(l.number, "set-network takes on or off.");
+                        r.engine().application().SetInternetReachability(
+                            v == "on" ? NetworkReachability::ReachableViaLocalAreaNetwork
+                                      : NetworkReachability::NotReachable);
+                        return std::nullopt;
+                    });
+    RegisterCommand("set-remote",
+                    [](ScenarioRunner& r, const ScenarioLine& l) -> std::optional<CheckResult> {
+                        ExpectArgs(l, 2, 2, "set-remote KEY true|false");
+                        const std::string& v = l.args[1].text;
+                        if (v != "true" && v != "false")
+                            throw ScenarioError(l.number, "set-remote takes true or false.");
+                        r.engine().remote().SetBool(l.args[0].text, v == "true");
+                        return std::nullopt;
+                    });
 }
 
 }  // namespace gf

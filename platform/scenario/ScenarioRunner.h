@@ -22,18 +22,21 @@ struct CheckResult {
 // Plays scenario scripts against an engine: set-up commands, frame stepping, clicks, keys and
 // expectations. Game layers add their own commands (follow, place, set-level, ads, ...).
 class ScenarioRunner {
-public:
+  public:
     struct Result {
         enum class Status { Passed, ExpectationFailed, BadScript } status = Status::Passed;
         int line = 0;
         std::string message;
         bool passed() const { return status == Status::Passed; }
-        int exitCode() const { return status == Status::Passed ? 0 : status == Status::BadScript ? 2 : 1; }
+        int exitCode() const {
+            return status == Status::Passed ? 0 : status == Status::BadScript ? 2 : 1;
+        }
     };
     // A command handler; throws ScenarioError for bad arguments, returns a failed CheckResult
     // to fail the script, or nullopt to go on.
     using Command = std::function<std::optional<CheckResult>(ScenarioRunner&, const ScenarioLine&)>;
-    using Condition = std::function<CheckResult(ScenarioRunner&, const std::vector<ScenarioToken>&, int line)>;
+    using Condition =
+        std::function<CheckResult(ScenarioRunner&, const std::vector<ScenarioToken>&, int line)>;
 
     ScenarioRunner(Engine& engine, double frameSeconds);
 
@@ -49,13 +52,14 @@ public:
     void SetBeforeFrame(std::function<void()> hook) { beforeFrame_ = std::move(hook); }
 
     // Argument helpers for command handlers.
-    static void ExpectArgs(const ScenarioLine& line, std::size_t min, std::size_t max, const char* usage);
+    static void ExpectArgs(const ScenarioLine& line, std::size_t min, std::size_t max,
+                           const char* usage);
     static double Number(const ScenarioToken& token, int line);
     static int Integer(const ScenarioToken& token, int line);
 
     CheckResult Evaluate(const std::vector<ScenarioToken>& condition, int line);
 
-private:
+  private:
     void RegisterBuiltins();
     std::optional<CheckResult> Execute(const ScenarioLine& line);
 

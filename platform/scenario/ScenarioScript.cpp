@@ -31,7 +31,8 @@ std::vector<ScenarioToken> Tokenize(const std::string& line, int number) {
                     token.text += ch;
                 }
             }
-            if (!closed) throw ScenarioError(number, "a quoted text is not closed; add the ending \".");
+            if (!closed)
+                throw ScenarioError(number, "a quoted text is not closed; add the ending \".");
             tokens.push_back(std::move(token));
         } else {
             ScenarioToken token;

@@ -20,12 +20,12 @@ struct ScenarioLine {
 
 // A script line that can't be understood; carries its line number.
 class ScenarioError : public std::runtime_error {
-public:
+  public:
     ScenarioError(int line, const std::string& message)
         : std::runtime_error("line " + std::to_string(line) + ": " + message), line_(line) {}
     int line() const { return line_; }
 
-private:
+  private:
     int line_;
 };
 

@@ -13,7 +13,7 @@ class FrameClock;
 // Timed repetitions: an action of a component invoked by name after a delay and then every
 // period, in game time. They end when cancelled or when their component is freed.
 class RepetitionScheduler {
-public:
+  public:
     explicit RepetitionScheduler(const FrameClock& clock) : clock_(clock) {}
 
     // period <= 0 runs the action once.
@@ -25,7 +25,7 @@ public:
     // Runs everything due (the frame's repetition phase).
     void Tick();
 
-private:
+  private:
     struct Entry {
         const Component* owner;
         std::weak_ptr<const void> ownerAlive;

@@ -16,7 +16,7 @@ struct WakeRequest {
 // A timed sequence: a coroutine that a component starts with StartCoroutine and that waits with
 // `co_await Wait(s)`, `co_await WaitRealtime(s)` or `co_await NextFrame()`.
 class Sequence {
-public:
+  public:
     struct promise_type {
         WakeRequest wake;
         std::exception_ptr error;
@@ -47,7 +47,7 @@ public:
 
     Handle Release() { return std::exchange(handle_, {}); }
 
-private:
+  private:
     void Reset() {
         if (handle_) handle_.destroy();
         handle_ = {};
@@ -73,6 +73,8 @@ inline detail::WakeAwaiter Wait(double seconds) {
 inline detail::WakeAwaiter WaitRealtime(double seconds) {
     return {{WakeRequest::Kind::RealTime, seconds}};
 }
-inline detail::WakeAwaiter NextFrame() { return {{WakeRequest::Kind::NextFrame, 0.0}}; }
+inline detail::WakeAwaiter NextFrame() {
+    return {{WakeRequest::Kind::NextFrame, 0.0}};
+}
 
 }  // namespace gf

@@ -38,9 +38,12 @@ void SequenceScheduler::StopAll(const Component& owner) {
 bool SequenceScheduler::Due(const Entry& e) const {
     if (clock_.frameCount() < e.earliestFrame) return false;
     switch (e.kind) {
-        case WakeRequest::Kind::NextFrame: return true;
-        case WakeRequest::Kind::GameTime: return clock_.time() + kEpsilon >= e.wakeAt;
-        case WakeRequest::Kind::RealTime: return clock_.unscaledTime() + kEpsilon >= e.wakeAt;
+        case WakeRequest::Kind::NextFrame:
+            return true;
+        case WakeRequest::Kind::GameTime:
+            return clock_.time() + kEpsilon >= e.wakeAt;
+        case WakeRequest::Kind::RealTime:
+            return clock_.unscaledTime() + kEpsilon >= e.wakeAt;
     }
     return true;
 }
@@ -96,9 +99,9 @@ void SequenceScheduler::Tick() {
 }
 
 std::size_t SequenceScheduler::Count() const {
-    return static_cast<std::size_t>(std::count_if(entries_.begin(), entries_.end(), [](const auto& e) {
-        return e->handle && !e->stopped && !e->ownerAlive.expired();
-    }));
+    return static_cast<std::size_t>(std::count_if(
+        entries_.begin(), entries_.end(),
+        [](const auto& e) { return e->handle && !e->stopped && !e->ownerAlive.expired(); }));
 }
 
 }  // namespace gf

@@ -15,7 +15,7 @@ class Log;
 // Runs the timed sequences of all components. A sequence resumes only while its owner is alive
 // and has not been stopped; stopping one that is running right now ends it at its next wait.
 class SequenceScheduler {
-public:
+  public:
     SequenceScheduler(const FrameClock& clock, Log& log) : clock_(clock), log_(log) {}
     ~SequenceScheduler();
     SequenceScheduler(const SequenceScheduler&) = delete;
@@ -27,7 +27,7 @@ public:
     void Tick();
     std::size_t Count() const;
 
-private:
+  private:
     struct Entry {
         const Component* owner;
         std::weak_ptr<const void> ownerAlive;

@@ -40,15 +40,20 @@ std::optional<RuntimePlatform> PlatformFromName(const std::string& name) {
 
 const char* PlatformName(RuntimePlatform platform) {
     switch (platform) {
-        case RuntimePlatform::Android: return "android";
-        case RuntimePlatform::IPhonePlayer: return "iphone";
-        case RuntimePlatform::Desktop: return "desktop";
+        case RuntimePlatform::Android:
+            return "android";
+        case RuntimePlatform::IPhonePlayer:
+            return "iphone";
+        case RuntimePlatform::Desktop:
+            return "desktop";
     }
     return "?";
 }
 
 Application::Application(Log& log, const FrameClock& clock, const BuildSettings& settings)
-    : log_(log), clock_(clock), identifier_(settings.applicationIdentifier),
+    : log_(log),
+      clock_(clock),
+      identifier_(settings.applicationIdentifier),
       storeScheme_(SchemeOf(settings.storeLinkPrefix)) {}
 
 void Application::Quit() {

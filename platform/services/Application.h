@@ -11,7 +11,11 @@ class Log;
 struct BuildSettings;
 
 enum class RuntimePlatform { Android, IPhonePlayer, Desktop };
-enum class NetworkReachability { NotReachable, ReachableViaCarrierDataNetwork, ReachableViaLocalAreaNetwork };
+enum class NetworkReachability {
+    NotReachable,
+    ReachableViaCarrierDataNetwork,
+    ReachableViaLocalAreaNetwork
+};
 
 // "android", "iphone", "desktop"
 std::optional<RuntimePlatform> PlatformFromName(const std::string& name);
@@ -19,7 +23,7 @@ const char* PlatformName(RuntimePlatform platform);
 
 // Application services: quit, opening addresses, identity, platform, network, notices, sleep.
 class Application {
-public:
+  public:
     Application(Log& log, const FrameClock& clock, const BuildSettings& settings);
 
     void Quit();
@@ -50,7 +54,7 @@ public:
     void SetNeverSleep(bool neverSleep) { neverSleep_ = neverSleep; }
     bool neverSleep() const { return neverSleep_; }
 
-private:
+  private:
     bool IsAllowedAddress(const std::string& url) const;
     bool Spawn(const std::string& url);
 

@@ -14,7 +14,8 @@ using nlohmann::json;
 
 int LineOf(const std::string& text, std::size_t offset) {
     offset = std::min(offset, text.size());
-    return 1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<long>(offset), '\n'));
+    return 1 + static_cast<int>(
+                   std::count(text.begin(), text.begin() + static_cast<long>(offset), '\n'));
 }
 
 // Line of `"key":` at or after `from`, or the line of `from` when the key is absent.
@@ -28,11 +29,12 @@ int LineOfKey(const std::string& text, const std::string& key, std::size_t from)
 }
 
 class Reader {
-public:
+  public:
     Reader(const std::string& text, const std::string& file) : text_(text), file_(file) {}
 
     [[noreturn]] void Fail(int line, const std::string& key, const std::string& what) const {
-        throw SettingsError(file_ + ":" + std::to_string(line) + ": setting \"" + key + "\" " + what);
+        throw SettingsError(file_ + ":" + std::to_string(line) + ": setting \"" + key + "\" " +
+                            what);
     }
 
     std::string String(const json& object, const std::string& key, std::size_t scope,
@@ -50,7 +52,7 @@ public:
         return pos == std::string::npos ? 0 : pos;
     }
 
-private:
+  private:
     const std::string& text_;
     const std::string& file_;
 };
@@ -67,7 +69,8 @@ BuildSettings BuildSettings::Parse(const std::string& text, const std::string& f
     try {
         root = json::parse(text);
     } catch (const json::parse_error& e) {
-        throw SettingsError(file + ":" + std::to_string(LineOf(text, e.byte == 0 ? 0 : e.byte - 1)) +
+        throw SettingsError(file + ":" +
+                            std::to_string(LineOf(text, e.byte == 0 ? 0 : e.byte - 1)) +
                             ": not valid JSON (" + e.what() + ").");
     }
     if (!root.is_object()) throw SettingsError(file + ":1: the settings must be one JSON object.");
@@ -83,7 +86,9 @@ BuildSettings BuildSettings::Parse(const std::string& text, const std::string& f
     const std::size_t adScope = r.ScopeOf("adIds");
     const json& ads = root.at("adIds");
     if (!ads.is_object()) r.Fail(LineOf(text, adScope), "adIds", "must be an object.");
-    auto adId = [&](const char* key) { return r.String(ads, key, adScope, std::string("adIds.") + key); };
+    auto adId = [&](const char* key) {
+        return r.String(ads, key, adScope, std::string("adIds.") + key);
+    };
     s.adIds.PixaAppId = adId("PixaAppId");
     s.adIds.PixaBannerId = adId("PixaBannerId");
     s.adIds.PixaInterstitialId = adId("PixaInterstitialId");
@@ -114,8 +119,8 @@ BuildSettings BuildSettings::Defaults() {
     s.developerPage = "https://store.example.com/apps/developer?id=Galeforce";
     s.privacyPage = "https://galeforce.example.com/privacy.html";
     s.applicationIdentifier = "com.galeforce.game";
-    s.adIds = {"pixa-app-test", "pixa-banner-test", "pixa-interstitial-test", "pixa-rewarded-test",
-               "vireo-game-test", "ferrite-app-test"};
+    s.adIds = {"pixa-app-test",      "pixa-banner-test", "pixa-interstitial-test",
+               "pixa-rewarded-test", "vireo-game-test",  "ferrite-app-test"};
     s.lumenSdkKey = Secret(std::string(86, 'k'));
     return s;
 }

@@ -7,14 +7,14 @@ namespace gf {
 
 // A value that must never reach the log or the screen; only Reveal() hands it out.
 class Secret {
-public:
+  public:
     Secret() = default;
     explicit Secret(std::string value) : value_(std::move(value)) {}
     const std::string& Reveal() const { return value_; }
     bool empty() const { return value_.empty(); }
     std::string Redacted() const { return "(hidden, " + std::to_string(value_.size()) + " chars)"; }
 
-private:
+  private:
     std::string value_;
 };
 
@@ -29,15 +29,15 @@ struct AdIdentifiers {
 };
 
 class SettingsError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
 // Settings of the build, read from a JSON file (config/settings.json unless --settings says
 // otherwise). Every key is required; errors name the file, the line and the key.
 struct BuildSettings {
-    std::string storePagePrefix;   // + application identifier = the game's store page
-    std::string storeLinkPrefix;   // the store's own link scheme, same use
+    std::string storePagePrefix;  // + application identifier = the game's store page
+    std::string storeLinkPrefix;  // the store's own link scheme, same use
     std::string developerPage;
     std::string privacyPage;
     std::string applicationIdentifier;

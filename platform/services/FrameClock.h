@@ -7,7 +7,7 @@ namespace gf {
 // Frame time, game time and the global time scale.
 // deltaTime() is the scaled frame time, or the fixed step while fixed steps run.
 class FrameClock {
-public:
+  public:
     static constexpr double kFixedDeltaTime = 0.02;
     static constexpr double kMaxFrameTime = 0.333;
 
@@ -27,7 +27,7 @@ public:
     int TakeFixedSteps(int maxSteps);
     void SetInFixedStep(bool inFixed) { inFixedStep_ = inFixed; }
 
-private:
+  private:
     double deltaTime_ = 0.0;
     double unscaledDeltaTime_ = 0.0;
     double time_ = 0.0;

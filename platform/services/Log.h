@@ -18,7 +18,7 @@ struct LogLine {
 // The engine's log. Keeps the most recent lines for tests and scripts to read, and forwards
 // every line to an optional sink (the runners print there).
 class Log {
-public:
+  public:
     using Sink = std::function<void(const LogLine&)>;
 
     explicit Log(std::size_t capacity = 20000) : capacity_(capacity) {}
@@ -38,7 +38,7 @@ public:
 
     static const char* LevelName(LogLevel level);
 
-private:
+  private:
     std::size_t capacity_;
     std::deque<LogLine> lines_;
     Sink sink_;

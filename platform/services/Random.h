@@ -7,7 +7,7 @@ namespace gf {
 
 // The game's random source; a seed makes a run repeatable.
 class Random {
-public:
+  public:
     explicit Random(std::uint64_t seed = 1) : engine_(seed) {}
     void Seed(std::uint64_t seed) { engine_.seed(seed); }
     // [min, maxExclusive); returns min when the range is empty.
@@ -16,7 +16,7 @@ public:
     float Range(float min, float max);
     float Value() { return Range(0.0f, 1.0f); }
 
-private:
+  private:
     std::mt19937_64 engine_;
 };
 

@@ -8,14 +8,14 @@ namespace gf {
 
 // Remote configuration values; locally a map that tests and scripts set.
 class RemoteSettings {
-public:
+  public:
     bool GetBool(std::string_view key, bool fallback) const {
         auto it = bools_.find(key);
         return it == bools_.end() ? fallback : it->second;
     }
     void SetBool(std::string key, bool value) { bools_[std::move(key)] = value; }
 
-private:
+  private:
     std::map<std::string, bool, std::less<>> bools_;
 };
 

@@ -100,9 +100,15 @@ glm::vec3 TweenSystem::Lerp(const Tween& t, float fraction) {
 void TweenSystem::Apply(Tween& t, float fraction) {
     Transform& tr = t.object->transform();
     switch (t.kind) {
-        case Kind::Scale: tr.localScale = Lerp(t, fraction); break;
-        case Kind::Move: tr.SetPosition(Lerp(t, fraction)); break;
-        case Kind::MoveLocal: tr.localPosition = Lerp(t, fraction); break;
+        case Kind::Scale:
+            tr.localScale = Lerp(t, fraction);
+            break;
+        case Kind::Move:
+            tr.SetPosition(Lerp(t, fraction));
+            break;
+        case Kind::MoveLocal:
+            tr.localPosition = Lerp(t, fraction);
+            break;
         case Kind::Punch:
             tr.localScale = t.from + t.to * PunchCurve(fraction, t.vibrato, t.elasticity);
             break;

@@ -17,10 +17,10 @@ class FrameClock;
 class TweenSystem {
     struct Tween;
 
-public:
+  public:
     // Options of a tween just created; all setters return the builder.
     class Builder {
-    public:
+      public:
         Builder(TweenSystem& system, int id) : system_(system), id_(id) {}
         Builder& setEase(Ease ease);
         Builder& setIgnoreTimeScale(bool ignore);
@@ -31,7 +31,7 @@ public:
         int id() const { return id_; }
         operator int() const { return id_; }
 
-    private:
+      private:
         Tween* Find();
         TweenSystem& system_;
         int id_;
@@ -43,8 +43,8 @@ public:
     Builder Move(GameObject& object, const glm::vec3& worldTo, double seconds);
     Builder MoveLocal(GameObject& object, const glm::vec3& localTo, double seconds);
     // Shakes the local scale by up to `amount` and decays back to the scale it had at the start.
-    Builder PunchScale(GameObject& object, const glm::vec3& amount, double seconds, int vibrato = 10,
-                       float elasticity = 1.0f);
+    Builder PunchScale(GameObject& object, const glm::vec3& amount, double seconds,
+                       int vibrato = 10, float elasticity = 1.0f);
 
     void Cancel(int id);
     void CancelAll(const GameObject& object);
@@ -55,7 +55,7 @@ public:
     // Advances every tween (the frame's tween phase).
     void Tick();
 
-private:
+  private:
     enum class Kind { Scale, Move, MoveLocal, Punch };
     struct Tween {
         int id;

@@ -11,7 +11,7 @@ namespace gf {
 // A clickable button. A click reaches the listeners only while the button is interactable,
 // enabled and on an active object; listeners run in the order they were added.
 class Button : public Component {
-public:
+  public:
     bool interactable = true;
     std::string label;
 
@@ -23,7 +23,7 @@ public:
     // Returns true when the click was delivered.
     bool Click();
 
-private:
+  private:
     std::vector<std::function<void()>> listeners_;
 };
 

@@ -9,7 +9,7 @@ namespace gf {
 // Where a widget sits on the canvas: the centre and size in reference units of a 1280 x 720
 // canvas, origin top-left, y down. The desktop runner scales the canvas to the window.
 class CanvasRect : public Component {
-public:
+  public:
     static constexpr float kReferenceWidth = 1280.0f;
     static constexpr float kReferenceHeight = 720.0f;
 

@@ -8,7 +8,7 @@ namespace gf {
 
 // A horizontal bar showing value between minValue and maxValue.
 class Slider : public Component {
-public:
+  public:
     float minValue = 0.0f;
     float maxValue = 1.0f;
 
@@ -19,7 +19,7 @@ public:
         return maxValue > minValue ? (value_ - minValue) / (maxValue - minValue) : 0.0f;
     }
 
-private:
+  private:
     float value_ = 0.0f;
 };
 

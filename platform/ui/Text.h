@@ -9,7 +9,7 @@ namespace gf {
 
 // A text label.
 class Text : public Component {
-public:
+  public:
     std::string text;
     int fontSize = 24;
     glm::vec4 color{1.0f, 1.0f, 1.0f, 1.0f};

@@ -9,12 +9,12 @@ namespace gf::test {
 
 // Records its lifecycle calls into a shared journal as "name:Step".
 class Recorder : public Component {
-public:
+  public:
     Recorder(std::vector<std::string>& journal, std::string name)
         : journal_(journal), name_(std::move(name)) {}
     int updates = 0;
 
-protected:
+  protected:
     void Awake() override { Note("Awake"); }
     void OnEnable() override { Note("OnEnable"); }
     void Start() override { Note("Start"); }
@@ -27,7 +27,7 @@ protected:
     void OnDisable() override { Note("OnDisable"); }
     void OnDestroy() override { Note("OnDestroy"); }
 
-private:
+  private:
     void Note(const char* step) { journal_.push_back(name_ + ":" + step); }
     std::vector<std::string>& journal_;
     std::string name_;

@@ -2,10 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "core/Ref.h"
-#include "ui/Button.h"
-#include "ui/Text.h"
 #include "support/Recorder.h"
 #include "support/TestEngine.h"
+#include "ui/Button.h"
+#include "ui/Text.h"
 
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
@@ -37,20 +37,22 @@ TEST_F(LifecycleTest, SceneCreationThenFrameOrder) {
     EXPECT_THAT(Take(), ElementsAre("a:Awake", "a:OnEnable", "b1:Awake", "b1:OnEnable", "b2:Awake",
                                     "b2:OnEnable"));
     engine->Step(0.02);  // exactly one fixed step
-    EXPECT_THAT(Take(), ElementsAreArray({"a:Start", "b1:Start", "b2:Start", "a:FixedUpdate",
-                                          "b1:FixedUpdate", "b2:FixedUpdate", "a:Update", "b1:Update",
-                                          "b2:Update", "a:LateUpdate", "b1:LateUpdate",
-                                          "b2:LateUpdate"}));
+    EXPECT_THAT(Take(),
+                ElementsAreArray({"a:Start", "b1:Start", "b2:Start", "a:FixedUpdate",
+                                  "b1:FixedUpdate", "b2:FixedUpdate", "a:Update", "b1:Update",
+                                  "b2:Update", "a:LateUpdate", "b1:LateUpdate", "b2:LateUpdate"}));
 }
 
 TEST_F(LifecycleTest, CopyIsAwakeBeforeInstantiateReturnsAndStartsNextFrame) {
     Load(nullptr);
-    Template tmpl{"car", [this](GameObject& root) {
-                      root.AddComponent<Recorder>(journal, "root");
-                      root.scene().CreateObject("wheel", &root).AddComponent<Recorder>(journal, "wheel");
-                  }};
+    Template tmpl{
+        "car", [this](GameObject& root) {
+            root.AddComponent<Recorder>(journal, "root");
+            root.scene().CreateObject("wheel", &root).AddComponent<Recorder>(journal, "wheel");
+        }};
     GameObject& copy = engine->scene().Instantiate(tmpl, {1, 2, 3});
-    EXPECT_THAT(Take(), ElementsAre("root:Awake", "root:OnEnable", "wheel:Awake", "wheel:OnEnable"));
+    EXPECT_THAT(Take(),
+                ElementsAre("root:Awake", "root:OnEnable", "wheel:Awake", "wheel:OnEnable"));
     EXPECT_EQ(copy.transform().position(), glm::vec3(1, 2, 3));
     EXPECT_EQ(copy.transform().GetChild(0)->gameObject().name(), "wheel");
     engine->Step(kNoFixedStep);
@@ -60,11 +62,11 @@ TEST_F(LifecycleTest, CopyIsAwakeBeforeInstantiateReturnsAndStartsNextFrame) {
 
 // A copy made during Update gets its Start and first Update in the next frame, not this one.
 class Spawner : public Component {
-public:
+  public:
     Template tmpl;
     bool spawned = false;
 
-protected:
+  protected:
     void Update() override {
         if (!spawned) scene().Instantiate(tmpl, {0, 0, 0});
         spawned = true;
@@ -121,10 +123,10 @@ TEST_F(LifecycleTest, DeactivatingAParentDisablesChildren) {
 // Destroys other objects while the scene is being iterated: every pass stays safe, the victims
 // run OnDisable/OnDestroy at the end of the frame and references to them read null.
 class Destroyer : public Component {
-public:
+  public:
     std::vector<GameObject*> victims;
 
-protected:
+  protected:
     void Update() override {
         for (GameObject* v : victims) scene().Destroy(*v);
         victims.clear();

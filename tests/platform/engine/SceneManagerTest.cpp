@@ -8,10 +8,10 @@ namespace gf::test {
 namespace {
 
 class Counter : public Component {
-public:
+  public:
     int updates = 0;
 
-protected:
+  protected:
     void Update() override { ++updates; }
 };
 
@@ -125,8 +125,9 @@ TEST(SceneManagerTest, SurvivorKeepsItsStateAcrossALoad) {
 
 TEST(SceneManagerTest, OldSceneIsTornDownWithOnDisableAndOnDestroy) {
     std::vector<std::string> journal;
-    auto engine = MakeEngine({{"A", [&](Scene& s) { s.CreateObject("x").AddComponent<Recorder>(journal, "x"); }},
-                              {"B", [&](Scene& s) { s.CreateObject("y").AddComponent<Recorder>(journal, "y"); }}});
+    auto engine = MakeEngine(
+        {{"A", [&](Scene& s) { s.CreateObject("x").AddComponent<Recorder>(journal, "x"); }},
+         {"B", [&](Scene& s) { s.CreateObject("y").AddComponent<Recorder>(journal, "y"); }}});
     engine->Step(0.001);
     journal.clear();
     engine->scenes().LoadScene("B");

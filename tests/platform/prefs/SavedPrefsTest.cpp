@@ -1,14 +1,14 @@
-#include <signal.h>
+#include <gtest/gtest.h>
 #include <sched.h>
+#include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
-#include <functional>
 #include <fstream>
-#include <gtest/gtest.h>
+#include <functional>
 
 #include "prefs/SavedPrefs.h"
 #include "services/Log.h"
@@ -133,14 +133,16 @@ TEST_F(SavedPrefsTest, ReadOnlyFolderKeepsValuesForTheRunAndLogs) {
     }
     fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec);
     fs::permissions(dir / "prefs.db", fs::perms::owner_read);
-    int code = RunInChild([&] {
-        Log childLog;
-        SavedPrefs prefs(childLog, dir.string());
-        prefs.SetInt("Earning", 50);  // must not crash
-        const LogLevel error = LogLevel::Error;
-        return prefs.GetInt("Level") == 2 && prefs.GetInt("Earning") == 50 &&
-               childLog.Contains("kept for this run only", &error);
-    }, true);
+    int code = RunInChild(
+        [&] {
+            Log childLog;
+            SavedPrefs prefs(childLog, dir.string());
+            prefs.SetInt("Earning", 50);  // must not crash
+            const LogLevel error = LogLevel::Error;
+            return prefs.GetInt("Level") == 2 && prefs.GetInt("Earning") == 50 &&
+                   childLog.Contains("kept for this run only", &error);
+        },
+        true);
     if (code == 3) GTEST_SKIP() << "no user namespaces here to drop root's rights";
     EXPECT_EQ(code, 0);
 }
@@ -149,18 +151,22 @@ TEST_F(SavedPrefsTest, FailedWriteIsLoggedAndValueKept) {
     SavedPrefs prefs(log, dir.string());
     prefs.SetInt("Level", 1);
     // Simulate a full disk: no file may grow from here on.
-    int code = RunInChild([&] {
-        ::signal(SIGXFSZ, SIG_IGN);
-        struct rlimit limit {0, 0};
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-        Log childLog;
-        SavedPrefs child(childLog, dir.string());
-        std::string big(100000, 'x');
-        child.SetString("Big", big);
-        const LogLevel error = LogLevel::Error;
-        return child.GetString("Big") == big && child.GetInt("Level") == 1 &&
-               childLog.Contains("couldn't write \"Big\"", &error);
-    }, false);
+    int code = RunInChild(
+        [&] {
+            ::signal(SIGXFSZ, SIG_IGN);
+            struct rlimit limit {
+                0, 0
+            };
+            ::setrlimit(RLIMIT_FSIZE, &limit);
+            Log childLog;
+            SavedPrefs child(childLog, dir.string());
+            std::string big(100000, 'x');
+            child.SetString("Big", big);
+            const LogLevel error = LogLevel::Error;
+            return child.GetString("Big") == big && child.GetInt("Level") == 1 &&
+                   childLog.Contains("couldn't write \"Big\"", &error);
+        },
+        false);
     EXPECT_EQ(code, 0);
 }
 

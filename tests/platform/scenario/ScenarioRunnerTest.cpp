@@ -59,13 +59,16 @@ wait-for timescale 0.2 within 1
 
 TEST_F(ScenarioRunnerTest, AFailedExpectationGivesItsLineAndWhatWasFound) {
     const std::pair<std::string, std::string> cases[] = {
-        {"frames 1\n\nexpect text Count == \"1\"\n", "line 3: expected text of Count == \"1\", found \"0\""},
-        {"expect pref Earning >= 1\n", "line 1: expected pref Earning >= 1, found no such key (reads 0)"},
+        {"frames 1\n\nexpect text Count == \"1\"\n",
+         "line 3: expected text of Count == \"1\", found \"0\""},
+        {"expect pref Earning >= 1\n",
+         "line 1: expected pref Earning >= 1, found no such key (reads 0)"},
         {"# x\nclick Nothing\n", "line 2: expected an active button named Nothing, found none"},
         {"click Hidden\n", "line 1: expected an active button named Hidden, found none"},
         {"wait-for scene \"Game\" within 0.5\n",
          "line 1: expected scene \"Game\" within 0.5 s, found scene \"Menu\""},
-        {"expect log \"never said\"\n", "line 1: expected a log line containing \"never said\", found none"},
+        {"expect log \"never said\"\n",
+         "line 1: expected a log line containing \"never said\", found none"},
     };
     for (const auto& [script, message] : cases) {
         auto result = runner.Run(script);
@@ -79,7 +82,8 @@ TEST_F(ScenarioRunnerTest, ABadLineIsAnErrorWithItsNumber) {
     const std::pair<std::string, std::string> cases[] = {
         {"frames 1\nfly away\n", "line 2: unknown command 'fly'."},
         {"frames x\n", "line 1: 'x' is not a whole number."},
-        {"expect text Count == \"open\n", "line 1: a quoted text is not closed; add the ending \"."},
+        {"expect text Count == \"open\n",
+         "line 1: a quoted text is not closed; add the ending \"."},
         {"expect pref Earning ~ 3\n", "line 1: unknown comparison '~'; use == != < <= > >=."},
         {"expect weather sunny\n", "line 1: unknown condition 'weather'."},
         {"wait-for scene \"Game\" 5\n", "line 1: usage: wait-for CONDITION within SECONDS"},

@@ -9,7 +9,7 @@ namespace {
 
 // Notes the game time at which each step of its sequences ran.
 class Timed : public Component {
-public:
+  public:
     std::vector<double> marks;
     int repeats = 0;
 
@@ -43,7 +43,8 @@ TEST_P(ScaledWait, GameTimeWaitsAndRepetitionsFollowTheScale) {
     const double scale = GetParam();
     engine->time().SetTimeScale(scale);
     timed.StartCoroutine(timed.GameWaits(0.5, 2));
-    timed.InvokeRepeating("tick", [&] { ++timed.repeats; }, 0.02, 2.0);
+    timed.InvokeRepeating(
+        "tick", [&] { ++timed.repeats; }, 0.02, 2.0);
     const double realNeeded = 1.0 / scale;  // 1 s of game time
     StepFrames(*engine, static_cast<int>(realNeeded * 60.0 * 0.5) - 2);
     EXPECT_TRUE(timed.marks.empty());
@@ -100,7 +101,8 @@ TEST_F(SequenceTest, DeactivationEndsSequencesForGood) {
 
 TEST_F(SequenceTest, DisablingTheComponentKeepsSequencesAndRepetitions) {
     timed.StartCoroutine(timed.GameWaits(0.1, 2));
-    timed.InvokeRepeating("tick", [&] { ++timed.repeats; }, 0.1, 0.1);
+    timed.InvokeRepeating(
+        "tick", [&] { ++timed.repeats; }, 0.1, 0.1);
     timed.SetEnabled(false);
     StepFrames(*engine, 13);
     EXPECT_EQ(timed.marks.size(), 2u);
@@ -111,7 +113,8 @@ TEST_F(SequenceTest, OwnerDestroyedWhileWaitingNeverResumes) {
     std::vector<double>* marks = &timed.marks;
     size_t before = marks->size();
     timed.StartCoroutine(timed.GameWaits(0.1, 1));
-    timed.InvokeRepeating("tick", [] { FAIL() << "repetition ran on a destroyed component"; }, 0.1, 0.1);
+    timed.InvokeRepeating(
+        "tick", [] { FAIL() << "repetition ran on a destroyed component"; }, 0.1, 0.1);
     engine->scene().Destroy(timed.gameObject());
     StepFrames(*engine, 1);
     EXPECT_EQ(before, 0u);
@@ -120,9 +123,12 @@ TEST_F(SequenceTest, OwnerDestroyedWhileWaitingNeverResumes) {
 }
 
 TEST_F(SequenceTest, CancelInvokeStopsEveryRepetitionOfTheComponent) {
-    timed.InvokeRepeating("a", [&] { ++timed.repeats; }, 0.0, 0.1);
-    timed.InvokeRepeating("b", [&] { ++timed.repeats; }, 0.0, 0.1);
-    timed.Invoke("once", [&] { timed.repeats += 100; }, 0.05);
+    timed.InvokeRepeating(
+        "a", [&] { ++timed.repeats; }, 0.0, 0.1);
+    timed.InvokeRepeating(
+        "b", [&] { ++timed.repeats; }, 0.0, 0.1);
+    timed.Invoke(
+        "once", [&] { timed.repeats += 100; }, 0.05);
     StepFrames(*engine, 1);
     EXPECT_EQ(timed.repeats, 2);
     EXPECT_TRUE(timed.IsInvoking("a"));

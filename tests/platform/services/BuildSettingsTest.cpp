@@ -71,7 +71,8 @@ TEST(BuildSettingsTest, ErrorsNameFileLineAndKeyAndNeverTheSecret) {
         const std::string text = nestedWrong();
         int line = 1;
         for (std::size_t i = 0; i < text.find("\"VireoAdId\""); ++i) line += text[i] == '\n';
-        EXPECT_NE(std::string(e.what()).find("cfg.json:" + std::to_string(line) + ":"), std::string::npos)
+        EXPECT_NE(std::string(e.what()).find("cfg.json:" + std::to_string(line) + ":"),
+                  std::string::npos)
             << e.what();
     }
     EXPECT_THROW(BuildSettings::Load("/nonexistent/settings.json"), SettingsError);

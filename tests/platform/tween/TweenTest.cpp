@@ -27,7 +27,9 @@ TEST(EasingTest, EndsAreExactAndSineInOutIsSymmetric) {
 
 TEST_F(TweenTest, ScaleReachesTargetExactlyAndCallsBack) {
     int done = 0;
-    tweens.Scale(object, glm::vec3(0.9f), 0.6).setEase(Ease::InOutSine).setOnComplete([&] { ++done; });
+    tweens.Scale(object, glm::vec3(0.9f), 0.6).setEase(Ease::InOutSine).setOnComplete([&] {
+        ++done;
+    });
     StepFrames(*engine, 18);  // 0.3 s: half way
     EXPECT_NEAR(object.transform().localScale.x, 0.95f, 1e-4);
     StepFrames(*engine, 18);
@@ -98,7 +100,8 @@ TEST_F(TweenTest, ChainedHalfCyclesFromCompletionCallbacks) {
     };
     grow = [&] {
         ++halves;
-        tweens.Scale(object, object.transform().localScale * (1.0f / 0.9f), 0.2).setOnComplete(shrink);
+        tweens.Scale(object, object.transform().localScale * (1.0f / 0.9f), 0.2)
+            .setOnComplete(shrink);
     };
     shrink();
     StepFrames(*engine, 60 * 2 + 3);
