@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/Scene.h"
+#include "physics/PhysicsWorld.h"
 
 namespace gf {
 
@@ -15,8 +16,10 @@ Engine::Engine(EngineConfig config)
       tweens_(clock_),
       sequences_(clock_, log_),
       repetitions_(clock_),
+      physics_(std::make_unique<PhysicsWorld>(log_)),
       scenes_(*this) {
     application_.SetPlatform(config_.platform);
+    AddFixedStepSystem(*physics_);
 }
 
 Engine::~Engine() {

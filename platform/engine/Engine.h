@@ -23,6 +23,7 @@
 namespace gf {
 
 class Scene;
+class PhysicsWorld;
 
 struct EngineConfig {
     std::string dataDir;  // empty: saved preferences in memory only
@@ -53,6 +54,7 @@ class Engine {
     SequenceScheduler& sequences() { return sequences_; }
     RepetitionScheduler& repetitions() { return repetitions_; }
     SceneManager& scenes() { return scenes_; }
+    PhysicsWorld& physics() { return *physics_; }
     Scene& scene() { return scenes_.active(); }
 
     void AddFixedStepSystem(FixedStepSystem& system) { fixedSystems_.push_back(&system); }
@@ -81,6 +83,7 @@ class Engine {
     SequenceScheduler sequences_;
     RepetitionScheduler repetitions_;
     std::vector<FixedStepSystem*> fixedSystems_;
+    std::unique_ptr<PhysicsWorld> physics_;
     SceneManager scenes_;  // last: its scene's components use every service above
 };
 
