@@ -19,6 +19,7 @@
 #include "services/Random.h"
 #include "services/RemoteSettings.h"
 #include "tween/TweenSystem.h"
+#include "vehicle/VehicleSettings.h"
 
 namespace gf {
 
@@ -55,6 +56,7 @@ class Engine {
     RepetitionScheduler& repetitions() { return repetitions_; }
     SceneManager& scenes() { return scenes_; }
     PhysicsWorld& physics() { return *physics_; }
+    VehicleSettings& vehicleSettings() { return vehicleSettings_; }
     Scene& scene() { return scenes_.active(); }
 
     void AddFixedStepSystem(FixedStepSystem& system) { fixedSystems_.push_back(&system); }
@@ -84,6 +86,7 @@ class Engine {
     RepetitionScheduler repetitions_;
     std::vector<FixedStepSystem*> fixedSystems_;
     std::unique_ptr<PhysicsWorld> physics_;
+    VehicleSettings vehicleSettings_;
     SceneManager scenes_;  // last: its scene's components use every service above
 };
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <set>
 #include <unordered_map>
 #include <vector>
@@ -41,6 +42,8 @@ btTransform Pose(const glm::vec3& p, const glm::quat& r) { return btTransform(Bt
 
 constexpr float kContactDistance = 0.01f;  // solid contacts within this count as touching
 constexpr int kMaxSubsteps = 8;
+constexpr float kRollingResistance = 0.02f;  // of the wheel's load
+constexpr float kLateralResponse = 0.5f;     // share of the side slip a tyre removes per step
 
 struct WheelMount {
     WheelCollider* wheel;
@@ -372,12 +375,24 @@ struct PhysicsWorld::Impl {
             const glm::vec3 origin = Glm(pose.getOrigin()) - rot * body->com();
             const glm::vec3 up = rot * glm::vec3(0, 1, 0);
             const float massShare = std::max(1e-3f, rbc->mass) / static_cast<float>(body->wheels.size());
-            for (WheelMount& m : body->wheels) StepWheel(*m.wheel, *rb, origin + rot * m.local, rot, up, massShare, h);
+            int grounded = 0;
+            for (WheelMount& m : body->wheels) grounded += m.wheel->grounded_;
+            // Every wheel reads the same body state; the impulses are applied together after.
+            std::vector<std::pair<btVector3, btVector3>> impulses;
+            for (WheelMount& m : body->wheels)
+                if (auto impulse = StepWheel(*m.wheel, *rb, origin + rot * m.local, rot, up, massShare,
+                                             std::max(1, grounded), h))
+                    impulses.push_back(*impulse);
+            for (const auto& [impulse, at] : impulses) rb->applyImpulse(impulse, at);
         }
     }
 
-    void StepWheel(WheelCollider& w, btRigidBody& rb, const glm::vec3& mount, const glm::quat& rot,
-                   const glm::vec3& up, float massShare, float h) {
+    // Updates the wheel's state and returns the impulse of its tyre and spring, and where it
+    // acts relative to the centre of mass; nothing when the wheel is in the air.
+    std::optional<std::pair<btVector3, btVector3>> StepWheel(WheelCollider& w, btRigidBody& rb,
+                                                             const glm::vec3& mount, const glm::quat& rot,
+                                                             const glm::vec3& up, float massShare,
+                                                             int groundedWheels, float h) {
         const float reach = w.suspensionDistance + w.radius;
         const btVector3 from = Bt(mount), to = Bt(mount - up * reach);
         RayIgnoring ray(from, to, &rb);
@@ -393,7 +408,7 @@ struct PhysicsWorld::Impl {
             omega *= 0.99f;
             w.rpm_ = omega * 60.0f / (2.0f * static_cast<float>(M_PI));
             w.spinAngle_ += omega * h;
-            return;
+            return std::nullopt;
         }
         w.grounded_ = true;
         const glm::vec3 contact = Glm(ray.m_hitPointWorld);
@@ -416,12 +431,19 @@ struct PhysicsWorld::Impl {
         const float vf = glm::dot(pointVel, forward);
         const float vs = glm::dot(pointVel, side);
 
+        // Mass the contact point offers along each tyre axis, shared by the grounded wheels.
+        const float share = 1.0f / static_cast<float>(std::max(1, groundedWheels));
+        const float sideMass = share / std::max(1e-6f, static_cast<float>(rb.computeImpulseDenominator(Bt(contact), Bt(side))));
+        const float longMass = share / std::max(1e-6f, static_cast<float>(rb.computeImpulseDenominator(Bt(contact), Bt(forward))));
+        (void)massShare;
+
         float fx = w.motorTorque / std::max(0.05f, w.radius);
-        const float brake = w.brakeTorque / std::max(0.05f, w.radius);
-        const float stopBrake = std::abs(vf) * massShare / h;  // never push the car backwards
-        if (vf > 0.0f) fx -= std::min(brake, stopBrake);
-        if (vf < 0.0f) fx += std::min(brake, stopBrake);
-        float fy = -vs * massShare / h * 0.9f;
+        // Brakes and rolling resistance never push the car backwards.
+        const float resist = w.brakeTorque / std::max(0.05f, w.radius) + load * kRollingResistance;
+        const float stopForce = std::abs(vf) * longMass / h;
+        if (vf > 0.0f) fx -= std::min(resist, stopForce);
+        if (vf < 0.0f) fx += std::min(resist, stopForce);
+        float fy = -vs * sideMass / h * kLateralResponse;
 
         // Friction circle: beyond the grip the tyre slides.
         const float maxLong = load * std::max(0.0f, w.forwardFriction.stiffness) * 1.1f;
@@ -438,13 +460,13 @@ struct PhysicsWorld::Impl {
         const glm::vec3 force = up * load + forward * fx + side * fy;
         // Applied a little above the contact, which damps body roll.
         const glm::vec3 at = contact + up * (w.radius * 0.3f);
-        rb.applyImpulse(Bt(force * h), Bt(at) - com);
 
         float omega = vf / std::max(0.05f, w.radius);
         if (w.brakeTorque > 0.0f && usage > 1.0f && std::abs(fx) > 0.0f && w.motorTorque == 0.0f) omega = 0.0f;
         if (usage > 1.0f && w.motorTorque != 0.0f) omega += std::copysign(std::abs(w.forwardSlip_) * 10.0f, w.motorTorque);
         w.rpm_ = omega * 60.0f / (2.0f * static_cast<float>(M_PI));
         w.spinAngle_ += omega * h;
+        return std::make_pair(Bt(force * h), Bt(at) - com);
     }
 
     int Substeps() const {

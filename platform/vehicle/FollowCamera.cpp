@@ -1,0 +1,43 @@
+#include "vehicle/FollowCamera.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/GameObject.h"
+#include "engine/Engine.h"
+#include "vehicle/CameraConfiguration.h"
+
+namespace gf {
+
+void FollowCamera::SetTarget(GameObject* vehicle) {
+    playerCar = vehicle;
+    target = vehicle;
+}
+
+void FollowCamera::Place(const glm::vec3& position, const glm::quat& rotation) {
+    transform().SetPosition(position);
+    transform().SetRotation(rotation);
+}
+
+void FollowCamera::ApplyConfiguration(const CameraConfiguration& configuration) {
+    distance = configuration.distance;
+    height = configuration.height;
+}
+
+void FollowCamera::LateUpdate() {
+    GameObject* aim = target.Get();
+    if (!aim) aim = playerCar.Get();
+    if (!aim) return;
+    const Transform& t = aim->transform();
+    glm::vec3 back = t.forward();
+    back.y = 0.0f;
+    if (glm::length(back) < 1e-3f) back = glm::vec3(0, 0, 1);
+    back = glm::normalize(back);
+    const glm::vec3 wanted = t.position() - back * distance + glm::vec3(0, height, 0);
+    const float dt = static_cast<float>(engine().time().deltaTime());
+    const float k = 1.0f - std::exp(-positionSmoothing * dt);
+    transform().SetPosition(glm::mix(transform().position(), wanted, std::clamp(k, 0.0f, 1.0f)));
+    transform().LookAt(t.position() + glm::vec3(0, lookHeight, 0));
+}
+
+}  // namespace gf

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include "core/Component.h"
+#include "core/Ref.h"
+
+namespace gf {
+
+class CameraConfiguration;
+class FixedCamera;
+class HoodCamera;
+class Rigidbody;
+class WheelCamera;
+
+// Chases a vehicle from behind and above, smoothly, after everything else has moved.
+class FollowCamera : public Component {
+public:
+    float distance = 6.0f;
+    float height = 2.2f;
+    float positionSmoothing = 6.0f;  // higher follows more tightly
+    float lookHeight = 1.0f;
+
+    // The vehicle being followed, and what the camera took from it.
+    Ref<GameObject> playerCar;
+    Ref<Rigidbody> playerRigid;
+    Ref<HoodCamera> hoodCamera;
+    Ref<WheelCamera> wheelCamera;
+    Ref<FixedCamera> fixedCamera;
+    // Where the camera aims; normally the followed vehicle.
+    Ref<GameObject> target;
+
+    void SetTarget(GameObject* vehicle);
+    void Place(const glm::vec3& position, const glm::quat& rotation);
+    void ApplyConfiguration(const CameraConfiguration& configuration);
+
+protected:
+    void LateUpdate() override;
+};
+
+}  // namespace gf
