@@ -21,7 +21,7 @@ void VehicleController::Awake() {
     ForEachWheel([&](WheelCollider& w, bool) {
         w.sidewaysFriction.stiffness = tuning.grip;
         w.forwardFriction.stiffness = tuning.grip;
-        w.ConfigureVehicleSubsteps(5.0f, 2, 1);
+        w.ConfigureVehicleSubsteps(5.0f, 1, 1);
     });
 }
 
