@@ -21,6 +21,8 @@ ParseResult ParseCommandLine(int argc, char** argv) {
                    "Build settings JSON file (default config/settings.json)")
         ->check(CLI::ExistingFile);
     cli.add_option("--scene", o.scene, "Start at this scene instead of the splash");
+    cli.add_option("--level", o.level, "Play with the parameters of built-in level N (1-25)")
+        ->check(CLI::Range(1, 25));
     cli.add_option("--platform", o.platform, "Platform to play as")
         ->check(CLI::IsMember({"android", "iphone", "desktop"}));
     cli.add_flag("--verbose", o.verbose,
@@ -28,7 +30,8 @@ ParseResult ParseCommandLine(int argc, char** argv) {
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
-        return {std::nullopt, cli.exit(e)};
+        const int code = cli.exit(e);  // prints the help or the error
+        return {std::nullopt, code == 0 ? 0 : 2};
     }
     return {o, 0};
 }

@@ -16,6 +16,7 @@ struct Options {
     std::string script;
     std::string settingsFile;  // empty: config/settings.json of the build
     std::string scene;         // empty: the first scene of the build
+    int level = 0;             // 1..25: level parameters from the built-in table
     std::string platform = "android";
     bool verbose = false;
 };

@@ -6,6 +6,7 @@
 #include "app/CommandLine.h"
 #include "app/HeadlessRunner.h"
 #include "engine/Engine.h"
+#include "progress/LevelInfo.h"
 #include "scenes/BuildScenes.h"
 
 namespace {
@@ -49,6 +50,8 @@ int main(int argc, char** argv) {
         std::cerr << "galeforce: this build has no window runner yet; running headless.\n";
         options.headless = true;
     }
+
+    if (options.level != 0) gf::progress::LevelInfo::UseBuiltIn(options.level);
 
     gf::Engine engine(config);
     engine.log().SetSink(

@@ -1,5 +1,6 @@
 #include "scenes/BuildScenes.h"
 
+#include "scenes/GamePlayScene.h"
 #include "scenes/SplashScene.h"
 
 namespace gf::scenes {
@@ -7,6 +8,7 @@ namespace gf::scenes {
 std::vector<SceneEntry> BuildScenes() {
     return {
         {"Splash", BuildSplashScene},
+        {"GamePlay", BuildGamePlayScene},
     };
 }
 

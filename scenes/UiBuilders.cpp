@@ -1,5 +1,6 @@
 #include "scenes/UiBuilders.h"
 
+#include "ui/Button.h"
 #include "ui/CanvasRect.h"
 #include "ui/Image.h"
 #include "ui/Text.h"
@@ -21,6 +22,15 @@ GameObject& AddPanel(Scene& scene, const std::string& name, glm::vec2 centre, gl
                      glm::vec4 colour, GameObject* parent) {
     GameObject& object = AddRect(scene, name, centre, size, parent);
     object.AddComponent<Image>().color = colour;
+    return object;
+}
+
+GameObject& AddButton(Scene& scene, const std::string& name, const std::string& label, glm::vec2 centre,
+                      glm::vec2 size, std::function<void()> onClick, GameObject* parent, glm::vec4 colour) {
+    GameObject& object = AddPanel(scene, name, centre, size, colour, parent);
+    auto& button = object.AddComponent<Button>();
+    button.label = label;
+    button.AddListener(std::move(onClick));
     return object;
 }
 

@@ -42,7 +42,11 @@ class SceneManager {
     std::shared_ptr<LoadOperation> LoadSceneAsync(int buildIndex);
 
     // How long a background load takes at least: real seconds, or frames when frames > 0.
-    void SetMinimumLoadTime(double seconds) { minLoadSeconds_ = seconds; }
+    // Each replaces the other.
+    void SetMinimumLoadTime(double seconds) {
+        minLoadSeconds_ = seconds;
+        minLoadFrames_ = 0;
+    }
     void SetMinimumLoadFrames(int frames) { minLoadFrames_ = frames; }
 
     // Replaces the scene right now (start-up, tests). Returns false for an unknown scene.

@@ -199,6 +199,18 @@ void ScenarioRunner::RegisterBuiltins() {
     };
     RegisterCondition("interactable", clickable(true));
     RegisterCondition("not-interactable", clickable(false));
+    RegisterCondition("position", [need](ScenarioRunner& r, const Args& a, int line) {
+        need(a, 4, line, "position NAME x|y|z OP NUMBER");
+        GameObject* object = r.engine().scene().Find(a[0].text, true);
+        const std::string what = a[0].text + " " + a[1].text + " " + a[2].text + " " + a[3].text;
+        if (!object) return CheckResult{false, what, "no object named " + a[0].text};
+        const glm::vec3 p = object->transform().position();
+        const std::string& axis = a[1].text;
+        if (axis != "x" && axis != "y" && axis != "z") throw ScenarioError(line, "axis must be x, y or z.");
+        const double v = axis == "x" ? p.x : axis == "y" ? p.y : p.z;
+        return CheckResult{CompareNumbers(v, a[2].text, Number(a[3], line), line), what,
+                           a[0].text + " " + axis + " = " + FormatNumber(v)};
+    });
     RegisterCondition("timescale", [need](ScenarioRunner& r, const Args& a, int line) {
         need(a, 1, line, "timescale X");
         double want = Number(a[0], line);

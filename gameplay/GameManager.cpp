@@ -1,0 +1,180 @@
+#include "gameplay/GameManager.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "core/Scene.h"
+#include "engine/Engine.h"
+#include "gameplay/LoadingManager.h"
+#include "monetisation/AdsLoader.h"
+#include "ui/Text.h"
+
+namespace gf::gameplay {
+
+using monetisation::AdsLoader;
+
+PlayerSpawned GameManager::OnPLayerSPawned;
+
+namespace {
+Ref<GameManager> liveInstance;
+}
+
+GameManager* GameManager::Instance() { return liveInstance.Get(); }
+
+void GameManager::Start() {
+    liveInstance = this;  // before the spawn: the tornado's spawn handler reads Instance()
+    SpawnPlayer();
+    if (AdsLoader* ads = AdsLoader::For(*this)) ads->ShowBanner_TopRight();
+}
+
+void GameManager::SpawnPlayer() {
+    if (Players.empty()) {
+        engine().log().Error("GameManager has no vehicle templates in Players; nothing to spawn.");
+        return;
+    }
+    int index = engine().prefs().GetInt("Vehicle", 0);
+    if (index < 0 || index >= static_cast<int>(Players.size())) {
+        engine().log().Warning("Saved vehicle " + std::to_string(index) + " is not among the " +
+                               std::to_string(Players.size()) + " vehicles of this scene; spawning vehicle 0.");
+        index = 0;
+    }
+    glm::vec3 position(0.0f);
+    glm::quat rotation(1, 0, 0, 0);
+    if (!spawnPoints.empty() && spawnPoints[0]) {
+        position = spawnPoints[0]->transform().position();
+        rotation = spawnPoints[0]->transform().rotation();
+    }
+    GameObject& vehicle = scene().Instantiate(Players[static_cast<std::size_t>(index)], position, rotation);
+    vehicle.SetName("player");  // scripts and tools find the spawned vehicle by this name
+    playerObj = &vehicle;
+    OnPLayerSPawned.Invoke(vehicle);
+}
+
+void GameManager::Update() {
+    if (!IsGame) GameOver();
+    HandleBackKey();
+}
+
+void GameManager::GameOver() {
+    // A win takes precedence when both flags are up.
+    if (missionCondition) {
+        IsGame = true;
+        updated = true;
+        HideBanner();
+        engine().prefs().SetInt("TotalEarning", 200);
+        engine().prefs().SetString("GameOver", "LevelCompleted");
+        engine().scenes().LoadSceneAsync("Game Over");
+        engine().time().SetTimeScale(0.2);
+    } else if (failCondition) {
+        IsGame = true;
+        HideBanner();
+        engine().prefs().SetInt("TotalEarning", 0);
+        engine().prefs().SetString("GameOver", "Crash");
+        engine().scenes().LoadSceneAsync("Game Over");
+    }
+}
+
+void GameManager::HandleBackKey() {
+    if (!engine().input().BackKeyDown()) return;
+    if (!IsPause && !IsExit) {
+        HideBanner();
+        engine().time().SetTimeScale(0.001);
+        if (ExitDialoge) ExitDialoge->SetActive(true);
+        IsExit = true;
+    } else if (IsPause) {
+        Resume();
+        ShowBanner();
+    } else {
+        engine().time().SetTimeScale(1.0);
+        if (ExitDialoge) ExitDialoge->SetActive(false);
+        IsExit = false;
+    }
+}
+
+void GameManager::ShowBanner() {
+    if (AdsLoader* ads = AdsLoader::For(*this)) ads->ShowBanner();
+}
+
+void GameManager::HideBanner() {
+    if (AdsLoader* ads = AdsLoader::For(*this)) ads->HideBanner();
+}
+
+void GameManager::PauseGame() {
+    HideBanner();
+    IsPause = true;
+    engine().time().SetTimeScale(0.02);
+    if (PausePanel) PausePanel->SetActive(true);
+    if (AdsLoader* ads = AdsLoader::For(*this)) ads->PauseMenuAds();
+}
+
+void GameManager::Resume() {
+    ShowBanner();
+    engine().time().SetTimeScale(1.0);
+    if (PausePanel) PausePanel->SetActive(false);
+    IsPause = false;
+}
+
+void GameManager::ExitYes() { engine().application().Quit(); }
+
+void GameManager::ExitNo() {
+    IsExit = false;
+    if (ExitDialoge) ExitDialoge->SetActive(false);
+}
+
+void GameManager::Restart() {
+    if (AdsLoader* ads = AdsLoader::For(*this)) ads->Pause_RestartAds();
+    if (Loading) Loading->SetActive(true);
+    HideBanner();
+    if (LoadingManager* loader = LoadingManager::instance()) {
+        loader->LoadLevel("GamePlay");
+    } else {
+        engine().log().Error("Restart: no loading screen in this scene.");
+    }
+    if (engine().application().IsPhone()) engine().time().SetTimeScale(1.0);
+}
+
+void GameManager::Menu() {
+    HideBanner();
+    engine().prefs().SetString("GamePlay", "Game");
+    if (AdsLoader* ads = AdsLoader::For(*this)) ads->Pause_HomeAds();
+    if (Loading) Loading->SetActive(true);
+    if (LoadingManager* loader = LoadingManager::instance()) {
+        loader->LoadLevel("MainMenu");
+    } else {
+        engine().log().Error("Menu: no loading screen in this scene.");
+    }
+    if (engine().application().IsPhone()) engine().time().SetTimeScale(1.0);
+}
+
+void GameManager::IncreamentEarning(int inc) {
+    engine().prefs().SetInt("Earning", engine().prefs().GetInt("Earning") + inc);
+}
+
+std::string GameManager::ClockText(double seconds) {
+    // The standard time-span text: [-][d.]hh:mm:ss[.fffffff].
+    const long long ticks = std::llround(seconds * 1e7);
+    const long long total = std::llabs(ticks);
+    const long long fraction = total % 10000000;
+    const long long whole = total / 10000000;
+    const long long days = whole / 86400;
+    char buffer[64];
+    int n = std::snprintf(buffer, sizeof buffer, "%s", ticks < 0 ? "-" : "");
+    if (days > 0) n += std::snprintf(buffer + n, sizeof buffer - static_cast<size_t>(n), "%lld.", days);
+    n += std::snprintf(buffer + n, sizeof buffer - static_cast<size_t>(n), "%02lld:%02lld:%02lld",
+                       (whole / 3600) % 24, (whole / 60) % 60, whole % 60);
+    if (fraction != 0) std::snprintf(buffer + n, sizeof buffer - static_cast<size_t>(n), ".%07lld", fraction);
+    const std::string span(buffer);
+    auto part = [&](std::size_t from, std::size_t count) {
+        return from < span.size() ? span.substr(from, count) : std::string();
+    };
+    if (seconds >= 60.0) return part(4, 4);
+    return part(6, 2) + " Sec";
+}
+
+void GameManager::TimeControl() {
+    if (Text* text = timeText.Get()) text->text = ClockText(levelTime);
+    if (levelTime <= 0.0f) failCondition = true;
+    levelTime -= static_cast<float>(engine().time().deltaTime());
+}
+
+}  // namespace gf::gameplay

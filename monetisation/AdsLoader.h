@@ -1,0 +1,95 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/Component.h"
+#include "core/Ref.h"
+
+namespace gf::monetisation {
+
+// Where the banner sits on the screen.
+enum class BannerPosition { Top, TopLeft, TopRight, Bottom, BottomLeft, BottomRight, Center };
+
+// The one long-lived ad scheduler: every screen asks for ads, moves the banner and reports
+// analytics through it. The first one created lives for the whole run; later copies remove their
+// own object. Every entry point returns at once and never fails into its caller.
+class AdsLoader : public Component {
+public:
+    // The live scheduler, or null when none was created.
+    static AdsLoader* instance();
+    // The live scheduler for `caller`; logs an error naming the caller's object when there is none.
+    static AdsLoader* For(const Component& caller);
+
+    // Placements.
+    void MainMenu_Ads();
+    void PauseMenuAds();
+    void Pause_RestartAds();
+    void Pause_HomeAds();
+    void GameOver_HomeAds();
+    void GameOver_NextAds();
+    void GameOver_RestartAds();
+    void FreeCash();
+
+    // Banner.
+    void ShowBanner_Top() { MoveAndShow(BannerPosition::Top); }
+    void ShowBanner_TopLeft() { MoveAndShow(BannerPosition::TopLeft); }
+    void ShowBanner_TopRight() { MoveAndShow(BannerPosition::TopRight); }
+    void ShowBanner_Bottom() { MoveAndShow(BannerPosition::Bottom); }
+    void ShowBanner_BottomLeft() { MoveAndShow(BannerPosition::BottomLeft); }
+    void ShowBanner_BottomRight() { MoveAndShow(BannerPosition::BottomRight); }
+    void ShowBanner_Center() { MoveAndShow(BannerPosition::Center); }
+    void ShowBanner();
+    void HideBanner();
+    void DestroyBanners();
+
+    // Network calls.
+    void ShowPixa_Onnly();
+    void ShowLumenInterstitialAd();
+    void ShowFerriteInterstitial();
+    void ShowVireo_VideoAd();
+    void ShowPixa_Rewarded();
+    void ShowVireo_RewardedVideo();
+    void ShowLumenRewarded();
+    void ShowFerriteRewarded();
+    void ShowLumenBannerAd();
+
+    // Analytics forwarders.
+    void GameQuitLogEvent();
+    void OpenGarageEventLog();
+    void OpenShopEventLog();
+    void MissionOrLevelStartedEventLog(int MissionNumber);
+    void MissionResultEventLog(int LevelScore, bool IsMissionSuccessful);
+    void ItemPurchaseEventLog(const std::string& ItemName, int ItemPrice);
+    void PauseEventLog();
+    void BackToMenuFromPauseEventLog();
+    void BackToMenuFromMissionResultEventLog();
+    void NextFromMissionResultEventLog();
+    void SendSimpleNotification(const std::string& Title, const std::string& Message, double TimeInterval);
+    // Seconds as hours, minutes and seconds, "hh:mm:ss".
+    std::string ConvertToTime(float Seconds) const;
+
+    // What the scheduler was asked, in order (tests, transcripts).
+    const std::vector<std::string>& requests() const { return requests_; }
+    bool bannerVisible() const { return bannerVisible_; }
+    bool bannerExists() const { return bannerExists_; }
+    BannerPosition bannerPosition() const { return bannerPosition_; }
+    int bannerShowRequests() const { return bannerShowRequests_; }
+
+protected:
+    void Awake() override;
+    void LateUpdate() override;
+
+private:
+    void Note(const std::string& request);
+    void MoveAndShow(BannerPosition position);
+
+    std::vector<std::string> requests_;
+    bool bannerExists_ = true;
+    bool bannerVisible_ = false;
+    BannerPosition bannerPosition_ = BannerPosition::Bottom;
+    int bannerShowRequests_ = 0;
+    float TotalGamePlayTime = 0.0f;
+};
+
+}  // namespace gf::monetisation
