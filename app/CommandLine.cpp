@@ -25,6 +25,8 @@ ParseResult ParseCommandLine(int argc, char** argv) {
         ->check(CLI::Range(1, 25));
     cli.add_option("--platform", o.platform, "Platform to play as")
         ->check(CLI::IsMember({"android", "iphone", "desktop"}));
+    cli.add_flag("--autoplay", o.autoplay,
+                 "Play a level by itself (with --headless; --level picks it, default 1) and print what happened");
     cli.add_flag("--verbose", o.verbose,
                  "Print ordinary log lines too, not only warnings and errors");
     try {

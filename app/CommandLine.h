@@ -19,6 +19,7 @@ struct Options {
     int level = 0;             // 1..25: level parameters from the built-in table
     std::string platform = "android";
     bool verbose = false;
+    bool autoplay = false;
 };
 
 // Parses argv. Returns the options, or an exit code when the program should stop now

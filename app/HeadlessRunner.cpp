@@ -4,6 +4,8 @@
 #include <iostream>
 #include <sstream>
 
+#include "app/GameScenarioCommands.h"
+#include "app/TornadoAutopilot.h"
 #include "engine/Engine.h"
 #include "scenario/ScenarioRunner.h"
 
@@ -20,6 +22,8 @@ int RunScript(Engine& engine, const Options& options) {
     std::stringstream text;
     text << in.rdbuf();
     ScenarioRunner runner(engine, options.frameTime);
+    TornadoAutopilot autopilot(engine);
+    RegisterGameCommands(runner, autopilot);
     const auto result = runner.Run(text.str());
     if (result.passed()) {
         std::cout << options.script << ": every expectation held.\n";

@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "app/CommandLine.h"
+#include "app/Autoplay.h"
 #include "app/HeadlessRunner.h"
 #include "engine/Engine.h"
 #include "progress/LevelInfo.h"
@@ -57,6 +58,7 @@ int main(int argc, char** argv) {
     engine.log().SetSink(
         [verbose = options.verbose](const gf::LogLine& l) { PrintLog(l, verbose); });
     engine.scenes().SetBuildList(gf::scenes::BuildScenes());
+    if (options.autoplay) return gf::app::RunAutoplay(engine, options);
     const bool started = options.scene.empty() ? engine.scenes().SwitchNow(0)
                                                : engine.scenes().SwitchNow(options.scene);
     if (!started) {

@@ -6,6 +6,7 @@
 #include "physics/Collider.h"
 #include "physics/Terrain.h"
 #include "scenes/LoadingOverlay.h"
+#include "scenes/TornadoObjects.h"
 #include "scenes/UiBuilders.h"
 #include "scenes/VehicleTemplates.h"
 #include "ui/Button.h"
@@ -67,7 +68,7 @@ void BuildWorld(Scene& scene, GameManager& gm) {
     gm.Arrow = &arrow;
 }
 
-void BuildHud(Scene& scene, GameManager& gm) {
+GameObject& BuildHud(Scene& scene, GameManager& gm) {
     GameObject& hud = scene.CreateObject("HUD");
     GameObject& pause = AddButton(scene, "PauseGame", "II", {60, 50}, {80, 64}, [&gm] { gm.PauseGame(); }, &hud);
     gm.pauseBtn = pause.GetComponent<Button>();
@@ -81,6 +82,7 @@ void BuildHud(Scene& scene, GameManager& gm) {
     gm.timeText = AddLabel(scene, "timeText", "", {640, 40}, {200, 40}, 30, &hud).GetComponent<Text>();
     gm.MissionText = AddLabel(scene, "MissionText", "", {640, 90}, {700, 30}, 22, &hud).GetComponent<Text>();
     gm.earningText = AddLabel(scene, "earningText", "", {1150, 100}, {200, 30}, 22, &hud).GetComponent<Text>();
+    return hud;
 }
 
 void BuildPausePanel(Scene& scene, GameManager& gm) {
@@ -110,7 +112,8 @@ void BuildGamePlayScene(Scene& scene) {
     auto& gm = controller.AddComponent<GameManager>();
     gm.Players = VehicleTemplates();
     BuildWorld(scene, gm);
-    BuildHud(scene, gm);
+    GameObject& hud = BuildHud(scene, gm);
+    BuildTornado(scene, hud);
     BuildPausePanel(scene, gm);
     BuildExitDialog(scene, gm);
     gm.Loading = &BuildLoadingOverlay(scene);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/Scene.h"
+#include "hazards/PlayerHealth.h"
 #include "physics/WheelCollider.h"
 #include "vehicle/CameraConfiguration.h"
 #include "vehicle/CarBuilder.h"
@@ -21,6 +22,7 @@ struct VehicleLook {
     float cabinShift;  // along the car, metres (+ toward the front)
     float cameraDistance;
     float cameraHeight;
+    float health;  // a rock takes 20, the tornado's core 100 a frame
 };
 
 void AddBox(GameObject& parent, const std::string& name, glm::vec3 size, glm::vec3 at, glm::vec4 colour) {
@@ -55,6 +57,7 @@ void Build(GameObject& root, const VehicleLook& look) {
         mesh.rotation = glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 0, 1));  // axle along x
         mesh.color = {0.08f, 0.08f, 0.08f, 1.0f};
     }
+    root.AddComponent<hazards::PlayerHealth>().startingHealth = look.health;
     auto& camera = root.AddComponent<CameraConfiguration>();
     camera.distance = look.cameraDistance;
     camera.height = look.cameraHeight;
@@ -62,7 +65,7 @@ void Build(GameObject& root, const VehicleLook& look) {
 
 VehicleLook Look(std::string name, glm::vec4 paint, glm::vec3 body, float wheelRadius, float track,
                  float wheelbase, VehicleTuning tuning, glm::vec3 cabin, float cabinShift, float camDistance,
-                 float camHeight) {
+                 float camHeight, float health) {
     VehicleLook look;
     look.name = std::move(name);
     look.paint = paint;
@@ -76,6 +79,7 @@ VehicleLook Look(std::string name, glm::vec4 paint, glm::vec3 body, float wheelR
     look.cabinShift = cabinShift;
     look.cameraDistance = camDistance;
     look.cameraHeight = camHeight;
+    look.health = health;
     return look;
 }
 
@@ -87,11 +91,11 @@ std::vector<VehicleLook> Looks() {
     const VehicleTuning jeep{1800, 1500, 3600, 32, 1.45f, 34, true, true};
     const VehicleTuning monster{2400, 2600, 4200, 36, 1.3f, 30, true, true};
     return {
-        Look("Pickup", {0.78f, 0.12f, 0.1f, 1}, {1.9f, 0.9f, 4.6f}, 0.4f, 1.65f, 2.9f, pickup, {1.7f, 0.8f, 1.6f}, 0.6f, 6.5f, 2.4f),
-        Look("Rally", {0.1f, 0.35f, 0.85f, 1}, {1.75f, 0.75f, 3.9f}, 0.34f, 1.55f, 2.45f, rally, {1.5f, 0.6f, 1.8f}, -0.2f, 6.0f, 2.1f),
-        Look("Muscle", {0.95f, 0.75f, 0.1f, 1}, {1.95f, 0.7f, 4.8f}, 0.38f, 1.7f, 2.9f, muscle, {1.6f, 0.55f, 1.7f}, -0.5f, 6.5f, 2.0f),
-        Look("Jeep", {0.2f, 0.5f, 0.2f, 1}, {1.9f, 1.1f, 4.0f}, 0.45f, 1.7f, 2.5f, jeep, {1.8f, 0.9f, 2.0f}, -0.3f, 7.0f, 2.8f),
-        Look("Monster", {0.55f, 0.15f, 0.7f, 1}, {2.3f, 1.0f, 4.4f}, 0.75f, 2.3f, 2.9f, monster, {1.9f, 0.9f, 1.8f}, -0.3f, 9.0f, 3.6f),
+        Look("Pickup", {0.78f, 0.12f, 0.1f, 1}, {1.9f, 0.9f, 4.6f}, 0.4f, 1.65f, 2.9f, pickup, {1.7f, 0.8f, 1.6f}, 0.6f, 6.5f, 2.4f, 100),
+        Look("Rally", {0.1f, 0.35f, 0.85f, 1}, {1.75f, 0.75f, 3.9f}, 0.34f, 1.55f, 2.45f, rally, {1.5f, 0.6f, 1.8f}, -0.2f, 6.0f, 2.1f, 90),
+        Look("Muscle", {0.95f, 0.75f, 0.1f, 1}, {1.95f, 0.7f, 4.8f}, 0.38f, 1.7f, 2.9f, muscle, {1.6f, 0.55f, 1.7f}, -0.5f, 6.5f, 2.0f, 100),
+        Look("Jeep", {0.2f, 0.5f, 0.2f, 1}, {1.9f, 1.1f, 4.0f}, 0.45f, 1.7f, 2.5f, jeep, {1.8f, 0.9f, 2.0f}, -0.3f, 7.0f, 2.8f, 130),
+        Look("Monster", {0.55f, 0.15f, 0.7f, 1}, {2.3f, 1.0f, 4.4f}, 0.75f, 2.3f, 2.9f, monster, {1.9f, 0.9f, 1.8f}, -0.3f, 9.0f, 3.6f, 150),
     };
 }
 

@@ -1,0 +1,71 @@
+#include "app/GameScenarioCommands.h"
+
+#include <cmath>
+
+#include "app/TornadoAutopilot.h"
+#include "core/Scene.h"
+#include "engine/Engine.h"
+#include "physics/Rigidbody.h"
+#include "physics/Terrain.h"
+#include "progress/LevelInfo.h"
+#include "scenario/ScenarioRunner.h"
+
+namespace gf::app {
+
+namespace {
+using Result = std::optional<CheckResult>;
+
+Result PlacePlayer(ScenarioRunner& r, float distance) {
+    Scene& scene = r.engine().scene();
+    GameObject* player = scene.Find("player");
+    GameObject* tornado = scene.Find("tornado");
+    if (!player || !tornado)
+        return CheckResult{false, "a player and a tornado in the scene", player ? "no tornado" : "no player"};
+    const glm::vec3 centre = tornado->transform().position();
+    glm::vec3 away = player->transform().position() - centre;
+    away.y = 0.0f;
+    away = glm::length(away) > 1e-3f ? glm::normalize(away) : glm::vec3(1, 0, 0);
+    glm::vec3 at = centre + away * distance;
+    const Terrain* ground = scene.FindObjectOfType<Terrain>();
+    at.y = (ground ? ground->HeightAt(at.x, at.z) : centre.y) + 0.6f;
+    player->transform().SetPosition(at);
+    // Facing along the circle, so a follow can go straight on.
+    player->transform().SetRotation(glm::angleAxis(std::atan2(-away.z, away.x), glm::vec3(0, 1, 0)));
+    if (auto* body = player->GetComponent<Rigidbody>()) {
+        body->SetVelocity(glm::vec3(0.0f));
+        body->SetAngularVelocity(glm::vec3(0.0f));
+    }
+    return std::nullopt;
+}
+}  // namespace
+
+void RegisterGameCommands(ScenarioRunner& runner, TornadoAutopilot& autopilot) {
+    runner.SetBeforeFrame([&autopilot] { autopilot.Drive(); });
+    runner.RegisterCommand("follow", [&autopilot](ScenarioRunner&, const ScenarioLine& l) -> Result {
+        ScenarioRunner::ExpectArgs(l, 1, 2, "follow tornado [DIST]");
+        if (l.args[0].text != "tornado") throw ScenarioError(l.number, "only the tornado can be followed.");
+        std::optional<float> distance;
+        if (l.args.size() == 2) distance = static_cast<float>(ScenarioRunner::Number(l.args[1], l.number));
+        autopilot.Follow(distance);
+        return std::nullopt;
+    });
+    runner.RegisterCommand("stop", [&autopilot](ScenarioRunner&, const ScenarioLine& l) -> Result {
+        ScenarioRunner::ExpectArgs(l, 0, 0, "stop");
+        autopilot.Stop();
+        return std::nullopt;
+    });
+    runner.RegisterCommand("place", [](ScenarioRunner& r, const ScenarioLine& l) -> Result {
+        ScenarioRunner::ExpectArgs(l, 2, 2, "place player DIST");
+        if (l.args[0].text != "player") throw ScenarioError(l.number, "only the player can be placed.");
+        return PlacePlayer(r, static_cast<float>(ScenarioRunner::Number(l.args[1], l.number)));
+    });
+    runner.RegisterCommand("set-level", [](ScenarioRunner&, const ScenarioLine& l) -> Result {
+        ScenarioRunner::ExpectArgs(l, 1, 1, "set-level N");
+        const int level = ScenarioRunner::Integer(l.args[0], l.number);
+        if (!progress::LevelInfo::UseBuiltIn(level))
+            throw ScenarioError(l.number, "there are levels 1 to 25, not " + l.args[0].text + ".");
+        return std::nullopt;
+    });
+}
+
+}  // namespace gf::app

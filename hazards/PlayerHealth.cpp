@@ -1,0 +1,83 @@
+#include "hazards/PlayerHealth.h"
+
+#include <algorithm>
+
+#include "core/Scene.h"
+#include "engine/Engine.h"
+#include "gameplay/GameManager.h"
+#include "hazards/TornadoAI.h"
+#include "physics/Rigidbody.h"
+#include "ui/Slider.h"
+#include "vehicle/VehicleController.h"
+
+namespace gf::hazards {
+
+using gameplay::GameManager;
+
+void PlayerHealth::Awake() {
+    carRigid = gameObject().GetComponent<Rigidbody>();
+    carControl = gameObject().GetComponent<VehicleController>();
+    Tornado = scene().FindObjectOfType<TornadoAI>();
+}
+
+void PlayerHealth::Start() {
+    if (GameManager* gm = GameManager::Instance()) {
+        arrow = gm->Arrow;
+        healthSLider = gm->healthSLider;
+        snowFall = gm->Snowfall;
+    }
+    dead = false;
+    currentHealth = startingHealth;
+    UpdateHealth();
+}
+
+void PlayerHealth::TakeDamage(float damageAmount) {
+    currentHealth -= damageAmount;
+    UpdateHealth();
+    if (currentHealth <= 0.0f && !dead) Death();
+}
+
+void PlayerHealth::UpdateHealth() {
+    // The raw health; the bar shows it within its own range.
+    if (Slider* bar = healthSLider.Get()) bar->SetValue(currentHealth);
+}
+
+void PlayerHealth::Update() {
+    if (GameObject* snow = snowFall.Get()) {
+        const float k = static_cast<float>(engine().time().deltaTime()) * 9.0f;
+        Transform& t = snow->transform();
+        t.SetPosition(glm::mix(t.position(), transform().position(), k));
+    }
+    UpdateArrowPosition();
+}
+
+void PlayerHealth::UpdateArrowPosition() {
+    GameObject* a = arrow.Get();
+    if (!a) return;
+    const glm::vec3 from = transform().position();
+    a->transform().SetPosition(from + glm::vec3(0, 1, 0));
+    if (TornadoAI* tornado = Tornado.Get()) {
+        const glm::vec3 to = tornado->transform().position() - from;
+        if (glm::length(to) > 1e-4f) a->transform().SetRotation(glm::quatLookAtLH(glm::normalize(to), glm::vec3(0, 1, 0)));
+    }
+}
+
+void PlayerHealth::Death() {
+    dead = true;
+    if (Rigidbody* rb = carRigid.Get()) rb->SetUseGravity(false);
+    if (VehicleController* control = carControl.Get()) control->SetEnabled(false);
+    StartCoroutine(FailLevel());
+}
+
+Sequence PlayerHealth::FailLevel() {
+    co_await Wait(5.0);
+    if (GameManager* gm = GameManager::Instance()) gm->IsGame = true;
+    engine().prefs().SetInt("TotalEarning", 0);
+    engine().prefs().SetString("GameOver", "Crash");
+    engine().scenes().LoadSceneAsync("Game Over");
+    engine().time().SetTimeScale(0.2);
+    co_await Wait(1.0);
+    if (GameManager* gm = GameManager::Instance()) gm->failCondition = true;
+}
+
+}  // namespace gf::hazards
