@@ -1,5 +1,6 @@
 #include "scenes/BuildScenes.h"
 
+#include "scenes/GameOverScene.h"
 #include "scenes/GamePlayScene.h"
 #include "scenes/SplashScene.h"
 
@@ -9,6 +10,7 @@ std::vector<SceneEntry> BuildScenes() {
     return {
         {"Splash", BuildSplashScene},
         {"GamePlay", BuildGamePlayScene},
+        {"Game Over", BuildGameOverScene},
     };
 }
 

@@ -8,9 +8,9 @@
 
 namespace gf::scenes {
 
-GameObject& BuildLoadingOverlay(Scene& scene) {
-    GameObject& overlay = AddPanel(scene, "Loading", {640, 360}, {1280, 720}, {0.05f, 0.07f, 0.1f, 0.96f});
-    auto& manager = overlay.AddComponent<gameplay::LoadingManager>();
+GameObject& BuildLoadingOverlay(Scene& scene, const std::string& name, GameObject* managerHost) {
+    GameObject& overlay = AddPanel(scene, name, {640, 360}, {1280, 720}, {0.05f, 0.07f, 0.1f, 0.96f});
+    auto& manager = (managerHost ? *managerHost : overlay).AddComponent<gameplay::LoadingManager>();
     AddLabel(scene, "LoadingTitle", "LOADING", {640, 300}, {500, 80}, 56, &overlay);
     for (int i = 0; i < 3; ++i) {
         GameObject& frame = AddPanel(scene, "LoadingImage" + std::to_string(i + 1),

@@ -71,13 +71,15 @@ TEST_F(GameManagerTest, WinTakesPrecedenceAndIsRecordedOnce) {
     EXPECT_EQ(engine->prefs().GetInt("TotalEarning"), 200);
     EXPECT_DOUBLE_EQ(timeScale(), 0.2);
     EXPECT_FALSE(ads().bannerVisible());
-    EXPECT_TRUE(engine->log().Contains("'Game Over'"));  // not built yet: a logged error only
     engine->prefs().SetInt("TotalEarning", 7);
     gm().missionCondition = false;
     gm().failCondition = true;
-    engine->Step(kFrame);
+    engine->Step(kFrame);  // the results scene is still loading
+    ASSERT_EQ(engine->scene().name(), "GamePlay");
     EXPECT_EQ(engine->prefs().GetString("GameOver"), "LevelCompleted");
     EXPECT_EQ(engine->prefs().GetInt("TotalEarning"), 7);
+    StepFrames(*engine, 5);
+    EXPECT_EQ(engine->scene().name(), "Game Over");
 }
 
 TEST_F(GameManagerTest, FailureRecordsACrashWithoutChangingTheTimeScale) {

@@ -1,0 +1,106 @@
+#include "gameplay/GameOver.h"
+
+#include "audio/AudioSource.h"
+#include "core/Scene.h"
+#include "engine/Engine.h"
+#include "frontend/BubbleFast.h"
+#include "gameplay/LoadingManager.h"
+#include "monetisation/AdsLoader.h"
+#include "ui/Button.h"
+#include "ui/Text.h"
+
+namespace gf::gameplay {
+
+using monetisation::AdsLoader;
+
+void GameOver::Awake() {
+    SavedPrefs& prefs = engine().prefs();
+    engine().log().Info("GameOver=" + prefs.GetString("GameOver") + " Earning=" +
+                        std::to_string(prefs.GetInt("TotalEarning")));
+    engine().time().SetTimeScale(1.0);
+    levelpref = prefs.GetInt("Level");
+    if (AudioSource* s = source.Get()) s->mute = prefs.GetInt("Sound", 0) != 0;
+    engine().audio().SetListenerVolume(prefs.GetInt("Music", 0) != 0 ? 0.0f : 1.0f);
+    if (GameObject* dialog = Dialoge.Get()) engine().tweens().PunchScale(*dialog, {1.5f, 1.5f, 0.0f}, 1.0);
+}
+
+void GameOver::Start() {
+    if (AdsLoader* ads = AdsLoader::For(*this)) ads->HideBanner();
+    engine().application().SetNeverSleep(true);
+    SavedPrefs& prefs = engine().prefs();
+    const std::string outcome = prefs.GetString("GameOver");
+    if (outcome == "LevelCompleted") {
+        // Only a win on the highest unlocked level opens the next one.
+        if (prefs.GetInt("UnlockedLevel") == prefs.GetInt("Level"))
+            prefs.SetInt("UnlockedLevel", prefs.GetInt("UnlockedLevel") + 1);
+        if (GameObject* panel = levelComplete.Get()) panel->SetActive(true);
+        const bool hasNext = prefs.GetInt("Level") <= 9;
+        SetPulse(nextButton.Get(), hasNext);
+        if (GameObject* next = nextButton.Get())
+            if (Button* button = next->GetComponent<Button>()) button->interactable = hasNext;
+    }
+    if (outcome == "TimeUp") {
+        SetPulse(restart.Get(), true);
+        if (GameObject* panel = timeUp.Get()) panel->SetActive(true);
+    }
+    if (outcome == "Crash") {
+        if (GameObject* panel = crash.Get()) panel->SetActive(true);
+        SetPulse(restart.Get(), true);
+    }
+    totalEarning = prefs.GetInt("TotalEarning") + prefs.GetInt("Earning");
+    prefs.SetInt("Earning", totalEarning);
+    if (Text* label = totalEarningTxt.Get()) label->text = " $ " + std::to_string(prefs.GetInt("TotalEarning"));
+}
+
+void GameOver::SetPulse(GameObject* control, bool on) {
+    if (!control) return;
+    if (auto* pulse = control->GetComponent<frontend::BubbleFast>()) pulse->SetEnabled(on);
+}
+
+void GameOver::ClickFun() {
+    if (AudioSource* s = musicSource.Get()) s->PlayOneShot(clip);
+}
+
+void GameOver::RateNow() {
+    ClickFun();
+    engine().application().OpenURL(engine().settings().storePagePrefix + engine().application().identifier());
+}
+
+void GameOver::ShowLoadingOnPhones() {
+    if (engine().application().IsPhone())
+        if (GameObject* overlay = loading.Get()) overlay->SetActive(true);
+}
+
+void GameOver::Load(const std::string& scene) {
+    if (LoadingManager* loader = LoadingManager::instance()) {
+        loader->LoadLevel(scene);
+    } else {
+        engine().log().Error("The results screen has no loading screen; loading '" + scene + "' directly.");
+        engine().scenes().LoadSceneAsync(scene);
+    }
+}
+
+void GameOver::NextBtnFun() {
+    ClickFun();
+    if (AdsLoader* ads = AdsLoader::For(*this)) ads->GameOver_NextAds();
+    if (engine().application().IsPhone()) engine().prefs().SetInt("ShowRateUsPanel", 1);
+    if (GameObject* overlay = loading.Get()) overlay->SetActive(true);
+    Load("Level Selection");
+}
+
+void GameOver::RestartBtnFun() {
+    ClickFun();
+    if (AdsLoader* ads = AdsLoader::For(*this)) ads->GameOver_RestartAds();
+    ShowLoadingOnPhones();
+    Load("GamePlay");  // the level parameters are untouched: the same level again
+}
+
+void GameOver::HomeBtnFun() {
+    engine().prefs().SetString("GamePlay", "Game");
+    ClickFun();
+    if (AdsLoader* ads = AdsLoader::For(*this)) ads->GameOver_HomeAds();
+    ShowLoadingOnPhones();
+    Load("MainMenu");
+}
+
+}  // namespace gf::gameplay
