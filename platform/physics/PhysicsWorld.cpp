@@ -725,19 +725,20 @@ void PhysicsWorld::Add(Collider& collider) {
 void PhysicsWorld::Remove(Collider& collider) {
     Impl& w = *impl_;
     std::erase(w.colliders, &collider);
-    if (auto it = w.standalone.find(&collider); it != w.standalone.end()) {
-        w.RemoveFromWorld(*it->second);
-        w.standalone.erase(it);
-    }
+    // The owner first: a standalone body is freed below.
     if (auto it = w.owner.find(&collider); it != w.owner.end()) {
-        // Its body keeps the old shape until the next rebuild, which comes before any contact
-        // is read again.
         PhysicsBody* body = it->second;
+        // A rigid body keeps the old shape until the next rebuild, which comes before any
+        // contact is read again.
         if (body->dynamic()) {
             std::erase(body->colliders, &collider);
             body->rebuild = true;
         }
         w.owner.erase(it);
+    }
+    if (auto it = w.standalone.find(&collider); it != w.standalone.end()) {
+        w.RemoveFromWorld(*it->second);
+        w.standalone.erase(it);
     }
     w.structureDirty = true;
     w.EndPairsOf(collider);
