@@ -20,6 +20,8 @@ struct Options {
     std::string platform = "android";
     bool verbose = false;
     bool autoplay = false;
+    std::string screenshot;  // render --frames frames, write this PNG, exit
+    int benchFrames = 0;     // render this many gameplay frames and print frame times
 };
 
 // Parses argv. Returns the options, or an exit code when the program should stop now

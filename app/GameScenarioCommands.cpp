@@ -15,7 +15,7 @@ namespace gf::app {
 namespace {
 using Result = std::optional<CheckResult>;
 
-Result PlacePlayer(ScenarioRunner& r, float distance) {
+Result PlacePlayer(ScenarioRunner& r, float distance, bool facing) {
     Scene& scene = r.engine().scene();
     GameObject* player = scene.Find("player");
     GameObject* tornado = scene.Find("tornado");
@@ -29,8 +29,9 @@ Result PlacePlayer(ScenarioRunner& r, float distance) {
     const Terrain* ground = scene.FindObjectOfType<Terrain>();
     at.y = (ground ? ground->HeightAt(at.x, at.z) : centre.y) + 0.6f;
     player->transform().SetPosition(at);
-    // Facing along the circle, so a follow can go straight on.
-    player->transform().SetRotation(glm::angleAxis(std::atan2(-away.z, away.x), glm::vec3(0, 1, 0)));
+    // Facing along the circle, so a follow can go straight on; or facing the tornado.
+    const float yaw = facing ? std::atan2(-away.x, -away.z) : std::atan2(-away.z, away.x);
+    player->transform().SetRotation(glm::angleAxis(yaw, glm::vec3(0, 1, 0)));
     if (auto* body = player->GetComponent<Rigidbody>()) {
         body->SetVelocity(glm::vec3(0.0f));
         body->SetAngularVelocity(glm::vec3(0.0f));
@@ -55,9 +56,11 @@ void RegisterGameCommands(ScenarioRunner& runner, TornadoAutopilot& autopilot) {
         return std::nullopt;
     });
     runner.RegisterCommand("place", [](ScenarioRunner& r, const ScenarioLine& l) -> Result {
-        ScenarioRunner::ExpectArgs(l, 2, 2, "place player DIST");
+        ScenarioRunner::ExpectArgs(l, 2, 3, "place player DIST [facing]");
         if (l.args[0].text != "player") throw ScenarioError(l.number, "only the player can be placed.");
-        return PlacePlayer(r, static_cast<float>(ScenarioRunner::Number(l.args[1], l.number)));
+        const bool facing = l.args.size() == 3;
+        if (facing && l.args[2].text != "facing") throw ScenarioError(l.number, "usage: place player DIST [facing]");
+        return PlacePlayer(r, static_cast<float>(ScenarioRunner::Number(l.args[1], l.number)), facing);
     });
     runner.RegisterCommand("set-level", [](ScenarioRunner&, const ScenarioLine& l) -> Result {
         ScenarioRunner::ExpectArgs(l, 1, 1, "set-level N");

@@ -8,7 +8,8 @@ namespace gf::app {
 
 class TornadoAutopilot;
 
-// Script commands that need the game: follow tornado [DIST], stop, place player DIST, set-level N.
+// Script commands that need the game: follow tornado [DIST], stop, place player DIST [facing],
+// set-level N.
 void RegisterGameCommands(ScenarioRunner& runner, TornadoAutopilot& autopilot);
 
 }  // namespace gf::app

@@ -6,6 +6,7 @@
 #include "app/CommandLine.h"
 #include "app/Autoplay.h"
 #include "app/HeadlessRunner.h"
+#include "app/desktop/DesktopRunner.h"
 #include "engine/Engine.h"
 #include "progress/LevelInfo.h"
 #include "scenes/BuildScenes.h"
@@ -47,11 +48,6 @@ int main(int argc, char** argv) {
     config.seed = options.seed;
     config.platform = *gf::PlatformFromName(options.platform);
 
-    if (!options.headless) {
-        std::cerr << "galeforce: this build has no window runner yet; running headless.\n";
-        options.headless = true;
-    }
-
     if (options.level != 0) gf::progress::LevelInfo::UseBuiltIn(options.level);
 
     gf::Engine engine(config);
@@ -65,5 +61,11 @@ int main(int argc, char** argv) {
         std::cerr << "galeforce: no scene '" << options.scene << "' in the build.\n";
         return 2;
     }
-    return gf::app::RunHeadless(engine, options);
+    if (options.headless) return gf::app::RunHeadless(engine, options);
+    const int code = gf::app::RunDesktop(engine, options);
+    if (code == 3 && options.screenshot.empty() && options.benchFrames == 0) {
+        std::cerr << "galeforce: no window could be opened; running headless instead.\n";
+        return gf::app::RunHeadless(engine, options);
+    }
+    return code;
 }

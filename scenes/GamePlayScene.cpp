@@ -37,7 +37,7 @@ void BuildWorld(Scene& scene, GameManager& gm) {
     auto& mesh = ground.AddComponent<MeshRenderer>();
     mesh.primitive = Primitive::Heightfield;
     mesh.terrain = terrain;
-    mesh.color = {0.86f, 0.9f, 0.95f, 1.0f};  // snow
+    mesh.color = {0.9f, 0.93f, 1.0f, 1.0f};  // snow
 
     GameObject& spawn = scene.CreateObject("SpawnPoint");
     spawn.transform().localPosition = {0.0f, terrain->HeightAt(0.0f, -150.0f) + 0.6f, -150.0f};

@@ -5,7 +5,9 @@
 #include "core/Scene.h"
 #include "hazards/PlayerHealth.h"
 #include "physics/WheelCollider.h"
+#include "audio/AudioSource.h"
 #include "vehicle/CameraConfiguration.h"
+#include "vehicle/EngineAudio.h"
 #include "vehicle/CarBuilder.h"
 #include "vehicle/WheelVisual.h"
 #include "view/MeshRenderer.h"
@@ -58,6 +60,12 @@ void Build(GameObject& root, const VehicleLook& look) {
         mesh.color = {0.08f, 0.08f, 0.08f, 1.0f};
     }
     root.AddComponent<hazards::PlayerHealth>().startingHealth = look.health;
+    auto& hum = root.AddComponent<AudioSource>();
+    hum.clip = "engine";
+    hum.loop = true;
+    hum.volume = 0.3f;
+    hum.playOnAwake = true;
+    root.AddComponent<EngineAudio>();
     auto& camera = root.AddComponent<CameraConfiguration>();
     camera.distance = look.cameraDistance;
     camera.height = look.cameraHeight;
@@ -91,11 +99,11 @@ std::vector<VehicleLook> Looks() {
     const VehicleTuning jeep{1800, 1500, 3600, 32, 1.45f, 34, true, true};
     const VehicleTuning monster{2400, 2600, 4200, 36, 1.3f, 30, true, true};
     return {
-        Look("Pickup", {0.78f, 0.12f, 0.1f, 1}, {1.9f, 0.9f, 4.6f}, 0.4f, 1.65f, 2.9f, pickup, {1.7f, 0.8f, 1.6f}, 0.6f, 6.5f, 2.4f, 100),
-        Look("Rally", {0.1f, 0.35f, 0.85f, 1}, {1.75f, 0.75f, 3.9f}, 0.34f, 1.55f, 2.45f, rally, {1.5f, 0.6f, 1.8f}, -0.2f, 6.0f, 2.1f, 90),
-        Look("Muscle", {0.95f, 0.75f, 0.1f, 1}, {1.95f, 0.7f, 4.8f}, 0.38f, 1.7f, 2.9f, muscle, {1.6f, 0.55f, 1.7f}, -0.5f, 6.5f, 2.0f, 100),
-        Look("Jeep", {0.2f, 0.5f, 0.2f, 1}, {1.9f, 1.1f, 4.0f}, 0.45f, 1.7f, 2.5f, jeep, {1.8f, 0.9f, 2.0f}, -0.3f, 7.0f, 2.8f, 130),
-        Look("Monster", {0.55f, 0.15f, 0.7f, 1}, {2.3f, 1.0f, 4.4f}, 0.75f, 2.3f, 2.9f, monster, {1.9f, 0.9f, 1.8f}, -0.3f, 9.0f, 3.6f, 150),
+        Look("Pickup", {0.78f, 0.12f, 0.1f, 1}, {1.9f, 0.9f, 4.6f}, 0.4f, 1.65f, 2.9f, pickup, {1.7f, 0.8f, 1.6f}, 0.6f, 9.5f, 3.6f, 100),
+        Look("Rally", {0.1f, 0.35f, 0.85f, 1}, {1.75f, 0.75f, 3.9f}, 0.34f, 1.55f, 2.45f, rally, {1.5f, 0.6f, 1.8f}, -0.2f, 8.5f, 3.2f, 90),
+        Look("Muscle", {0.95f, 0.75f, 0.1f, 1}, {1.95f, 0.7f, 4.8f}, 0.38f, 1.7f, 2.9f, muscle, {1.6f, 0.55f, 1.7f}, -0.5f, 9.5f, 3.2f, 100),
+        Look("Jeep", {0.2f, 0.5f, 0.2f, 1}, {1.9f, 1.1f, 4.0f}, 0.45f, 1.7f, 2.5f, jeep, {1.8f, 0.9f, 2.0f}, -0.3f, 9.5f, 3.8f, 130),
+        Look("Monster", {0.55f, 0.15f, 0.7f, 1}, {2.3f, 1.0f, 4.4f}, 0.75f, 2.3f, 2.9f, monster, {1.9f, 0.9f, 1.8f}, -0.3f, 12.0f, 5.0f, 150),
     };
 }
 

@@ -4,6 +4,7 @@
 #include <BulletCollision/CollisionShapes/btHeightfieldTerrainShape.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <map>
 #include <optional>
@@ -662,6 +663,7 @@ PhysicsWorld::~PhysicsWorld() {
 }
 
 void PhysicsWorld::FixedStep(double seconds) {
+    const auto began = std::chrono::steady_clock::now();
     Impl& w = *impl_;
     w.Resolve();
     w.PushPoses();
@@ -670,6 +672,7 @@ void PhysicsWorld::FixedStep(double seconds) {
     w.world.stepSimulation(dt, n, dt / static_cast<float>(n));
     w.PullPoses();
     w.Dispatch();
+    busySeconds_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
 }
 
 bool PhysicsWorld::Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,

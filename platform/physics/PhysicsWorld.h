@@ -32,6 +32,8 @@ public:
     glm::vec3 gravity() const;
     void SetGravity(const glm::vec3& g);
     std::size_t BodyCount() const;
+    // Wall-clock seconds spent in fixed steps so far (for frame-time figures).
+    double busySeconds() const { return busySeconds_; }
 
     // Registration, from the components' OnEnable / OnDisable.
     void Add(Collider& collider);
@@ -58,6 +60,7 @@ public:
 
 private:
     std::unique_ptr<Impl> impl_;
+    double busySeconds_ = 0.0;
 };
 
 }  // namespace gf

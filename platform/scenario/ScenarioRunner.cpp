@@ -337,6 +337,15 @@ void ScenarioRunner::RegisterBuiltins() {
                         }
                         return std::nullopt;
                     });
+    RegisterCommand("set-active", [](ScenarioRunner& r, const ScenarioLine& l) -> std::optional<CheckResult> {
+        ExpectArgs(l, 2, 2, "set-active NAME on|off");
+        GameObject* object = r.engine().scene().Find(l.args[0].text, true);
+        if (!object) return CheckResult{false, "an object named " + l.args[0].text, "none"};
+        if (l.args[1].text != "on" && l.args[1].text != "off")
+            throw ScenarioError(l.number, "set-active takes on or off.");
+        object->SetActive(l.args[1].text == "on");
+        return std::nullopt;
+    });
     RegisterCommand(
         "set-platform", [](ScenarioRunner& r, const ScenarioLine& l) -> std::optional<CheckResult> {
             ExpectArgs(l, 1, 1, "set-platform android|iphone|desktop");

@@ -20,7 +20,7 @@ public:
     float distance = 6.0f;
     float height = 2.2f;
     float positionSmoothing = 6.0f;  // higher follows more tightly
-    float lookHeight = 1.0f;
+    float lookHeight = 1.6f;
 
     // The vehicle being followed, and what the camera took from it.
     Ref<GameObject> playerCar;

@@ -56,7 +56,7 @@ TEST_F(GameManagerTest, TheCameraAdoptsTheVehicleAndLeavesTheEventWhenDisabled) 
     EXPECT_EQ(camera->playerCar.Get(), gm().player());
     EXPECT_NE(camera->playerRigid.Get(), nullptr);
     EXPECT_NE(camera->fixedCamera.Get(), nullptr);
-    EXPECT_FLOAT_EQ(camera->distance, 6.5f);  // the pickup's camera configuration
+    EXPECT_FLOAT_EQ(camera->distance, 9.5f);  // the pickup's camera configuration
     const std::size_t subscribers = GameManager::OnPLayerSPawned.subscriberCount();
     engine->scene().Find("MainCamera")->SetActive(false);
     EXPECT_EQ(GameManager::OnPLayerSPawned.subscriberCount(), subscribers - 1);

@@ -1,0 +1,231 @@
+#include "app/desktop/DesktopRunner.h"
+
+#include <SDL.h>
+#include <epoxy/gl.h>
+#include <stb_image_write.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <vector>
+
+#include "app/GameScenarioCommands.h"
+#include "app/TornadoAutopilot.h"
+#include "app/desktop/SdlAudio.h"
+#include "app/desktop/SdlInput.h"
+#include "core/Scene.h"
+#include "engine/Engine.h"
+#include "physics/PhysicsWorld.h"
+#include "progress/LevelInfo.h"
+#include "render/SceneRenderer.h"
+#include "render/UiRenderer.h"
+#include "scenario/ScenarioRunner.h"
+
+namespace gf::app {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr const char* kFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+
+double Since(Clock::time_point t) { return std::chrono::duration<double>(Clock::now() - t).count(); }
+
+struct Window {
+    SDL_Window* window = nullptr;
+    SDL_GLContext context = nullptr;
+    ~Window() {
+        if (context) SDL_GL_DeleteContext(context);
+        if (window) SDL_DestroyWindow(window);
+        SDL_Quit();
+    }
+    void Size(int& w, int& h) const { SDL_GL_GetDrawableSize(window, &w, &h); }
+};
+
+bool OpenWindow(Window& w, Log& log) {
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS) != 0) {
+        log.Error(std::string("No window: ") + SDL_GetError());
+        return false;
+    }
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    w.window = SDL_CreateWindow("galeforce", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1280, 720,
+                                SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!w.window) {
+        log.Error(std::string("No window: ") + SDL_GetError());
+        return false;
+    }
+    w.context = SDL_GL_CreateContext(w.window);
+    if (!w.context) {
+        log.Error(std::string("No OpenGL 3.3 context: ") + SDL_GetError());
+        return false;
+    }
+    return true;
+}
+
+bool WritePng(const std::string& file, int width, int height) {
+    std::vector<unsigned char> pixels(static_cast<size_t>(width * height * 3));
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadBuffer(GL_BACK);
+    glReadPixels(0, 0, width, height, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
+    // OpenGL's rows start at the bottom.
+    std::vector<unsigned char> flipped(pixels.size());
+    const size_t row = static_cast<size_t>(width * 3);
+    for (int y = 0; y < height; ++y)
+        std::copy_n(&pixels[static_cast<size_t>(height - 1 - y) * row], row, &flipped[static_cast<size_t>(y) * row]);
+    return stbi_write_png(file.c_str(), width, height, 3, flipped.data(), static_cast<int>(row)) != 0;
+}
+
+double Percentile(std::vector<double> v, double p) {
+    if (v.empty()) return 0.0;
+    std::sort(v.begin(), v.end());
+    return v[std::min(v.size() - 1, static_cast<size_t>(p * static_cast<double>(v.size() - 1) + 0.5))];
+}
+
+class Desktop {
+public:
+    Desktop(Engine& engine, const Options& options, Window& window)
+        : engine_(engine), options_(options), window_(window), ui_(kFont), audio_(engine.audio(), engine.log()),
+          input_(engine) {}
+
+    int Run() {
+        if (!options_.script.empty()) {
+            if (int code = PlayScript(); code != 0) return code;
+        }
+        if (options_.benchFrames > 0) return Bench();
+        return Loop();
+    }
+
+private:
+    int PlayScript() {
+        std::ifstream in(options_.script);
+        std::stringstream text;
+        text << in.rdbuf();
+        ScenarioRunner runner(engine_, options_.frameTime);
+        TornadoAutopilot autopilot(engine_);
+        RegisterGameCommands(runner, autopilot);
+        const auto result = runner.Run(text.str());
+        if (!result.passed()) std::cerr << options_.script << ": " << result.message << "\n";
+        return result.exitCode();
+    }
+
+    void Draw(int w, int h) {
+        scene_.Draw(engine_.scene(), w, h, engine_.time().time());
+        ui_.Draw(engine_.scene(), w, h, {input_.hovered(), input_.pressed()}, engine_.application().currentNotice());
+    }
+
+    bool Pump(int w, int h) {
+        SDL_Event e;
+        while (SDL_PollEvent(&e))
+            if (!input_.Handle(e, w, h)) return false;
+        return !engine_.application().quitRequested();
+    }
+
+    int Loop() {
+        const bool fixed = !options_.screenshot.empty();
+        const bool vsync = SDL_GL_SetSwapInterval(1) == 0;
+        int frames = 0;
+        auto last = Clock::now();
+        for (;;) {
+            int w = 0, h = 0;
+            window_.Size(w, h);
+            if (!Pump(w, h)) break;
+            const auto now = Clock::now();
+            const double real = std::chrono::duration<double>(now - last).count();
+            last = now;
+            engine_.Step(fixed ? options_.frameTime : real);
+            audio_.Update();
+            Draw(w, h);
+            ++frames;
+            const bool lastFrame = options_.frames > 0 && frames >= options_.frames;
+            if (lastFrame && fixed) {
+                if (!WritePng(options_.screenshot, w, h)) {
+                    std::cerr << "galeforce: couldn't write " << options_.screenshot << "\n";
+                    return 1;
+                }
+                std::cout << "wrote " << options_.screenshot << " (" << w << "x" << h << ")\n";
+            }
+            SDL_GL_SwapWindow(window_.window);
+            if (lastFrame) break;
+            if (!vsync && !fixed) {
+                const double spent = Since(now);
+                if (spent < 1.0 / 60.0) SDL_Delay(static_cast<Uint32>((1.0 / 60.0 - spent) * 1000.0));
+            }
+        }
+        return 0;
+    }
+
+    int Bench() {
+        SDL_GL_SetSwapInterval(0);
+        if (engine_.scene().name() != "GamePlay") {
+            if (!progress::LevelInfo::currentlevel) progress::LevelInfo::UseBuiltIn(1);
+            engine_.scenes().SwitchNow("GamePlay");
+        }
+        TornadoAutopilot autopilot(engine_);
+        autopilot.Follow(std::nullopt);
+        std::vector<double> logic, physics, drawing, total;
+        for (int i = 0; i < options_.benchFrames; ++i) {
+            int w = 0, h = 0;
+            window_.Size(w, h);
+            if (!Pump(w, h)) break;
+            autopilot.Drive();
+            const double physicsBefore = engine_.physics().busySeconds();
+            const auto t0 = Clock::now();
+            engine_.Step(1.0 / 60.0);
+            const double step = Since(t0);
+            const double phys = engine_.physics().busySeconds() - physicsBefore;
+            const auto t1 = Clock::now();
+            Draw(w, h);
+            glFinish();
+            const double draw = Since(t1);
+            SDL_GL_SwapWindow(window_.window);
+            if (i < 10) continue;  // warm-up: first meshes, shader compiles
+            logic.push_back((step - phys) * 1000.0);
+            physics.push_back(phys * 1000.0);
+            drawing.push_back(draw * 1000.0);
+            total.push_back((step + draw) * 1000.0);
+        }
+        int w = 0, h = 0;
+        window_.Size(w, h);
+        std::printf("frame times over %zu frames at %dx%d (ms)      median     p95\n", total.size(), w, h);
+        auto row = [](const char* name, const std::vector<double>& v) {
+            std::printf("  %-8s %33.3f %7.3f\n", name, Percentile(v, 0.5), Percentile(v, 0.95));
+        };
+        row("logic", logic);
+        row("physics", physics);
+        row("drawing", drawing);
+        row("total", total);
+        std::printf("  renderer: %s\n", reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+        return 0;
+    }
+
+    Engine& engine_;
+    const Options& options_;
+    Window& window_;
+    render::SceneRenderer scene_;
+    render::UiRenderer ui_;
+    SdlAudio audio_;
+    SdlInput input_;
+};
+
+}  // namespace
+
+int RunDesktop(Engine& engine, const Options& options) {
+    Window window;
+    if (!OpenWindow(window, engine.log())) return 3;
+    engine.application().SetOpenerEnabled(true);
+    try {
+        Desktop desktop(engine, options, window);
+        return desktop.Run();
+    } catch (const std::exception& e) {
+        std::cerr << "galeforce: the window runner failed: " << e.what() << "\n";
+        return 3;
+    }
+}
+
+}  // namespace gf::app

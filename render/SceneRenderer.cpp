@@ -1,0 +1,233 @@
+#include "render/SceneRenderer.h"
+
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <cmath>
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/type_ptr.hpp>
+
+#include "core/Scene.h"
+#include "physics/Terrain.h"
+#include "view/Camera.h"
+#include "view/MeshRenderer.h"
+#include "view/ParticleField.h"
+
+namespace gf::render {
+
+namespace {
+
+// Lighting and fog per vertex: cheap fragments keep software renderers fast, and the
+// flat-shaded look suits the low-poly world.
+const char* kLitVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+uniform mat4 uModel;
+uniform mat4 uViewProj;
+uniform mat3 uNormal;
+uniform vec4 uColor;
+uniform vec3 uLight;
+uniform vec3 uEye;
+uniform vec3 uFog;
+uniform float uFogDensity;
+uniform int uUnlit;
+out vec4 vColor;
+void main() {
+    vec4 world = uModel * vec4(aPosition, 1.0);
+    vec3 n = normalize(uNormal * aNormal);
+    float facing = max(dot(n, -uLight), 0.0);
+    float sky = 0.5 + 0.5 * n.y;
+    vec3 light = vec3(0.30, 0.33, 0.40) * sky + vec3(1.0, 0.96, 0.88) * 0.75 * facing;
+    vec3 lit = uUnlit == 1 ? uColor.rgb : uColor.rgb * light;
+    float d = length(world.xyz - uEye) * uFogDensity;
+    float fog = clamp(1.0 - exp(-d * d), 0.0, 1.0);
+    vColor = vec4(mix(lit, uFog, fog), uColor.a);
+    gl_Position = uViewProj * world;
+})";
+
+const char* kLitFragment = R"(#version 330 core
+in vec4 vColor;
+out vec4 fragColor;
+void main() { fragColor = vColor; })";
+
+const char* kPointVertex = R"(#version 330 core
+layout(location = 0) in vec4 aPoint;
+uniform mat4 uViewProj;
+uniform vec3 uEye;
+uniform float uPixels;
+void main() {
+    gl_Position = uViewProj * vec4(aPoint.xyz, 1.0);
+    gl_PointSize = clamp(aPoint.w * uPixels / max(0.5, length(aPoint.xyz - uEye)), 1.0, 48.0);
+})";
+
+const char* kPointFragment = R"(#version 330 core
+uniform vec4 uColor;
+out vec4 fragColor;
+void main() {
+    vec2 c = gl_PointCoord - vec2(0.5);
+    if (dot(c, c) > 0.25) discard;
+    fragColor = uColor;
+})";
+
+constexpr glm::vec3 kLightDirection{-0.35f, -0.85f, 0.4f};
+
+std::unique_ptr<GlMesh> Make(std::vector<Vertex> (*shape)(std::vector<unsigned>&)) {
+    std::vector<unsigned> idx;
+    auto v = shape(idx);
+    return std::make_unique<GlMesh>(v, idx);
+}
+
+std::vector<Vertex> Box(std::vector<unsigned>& i) { return BoxVertices(i); }
+std::vector<Vertex> Ball(std::vector<unsigned>& i) { return SphereVertices(i); }
+std::vector<Vertex> Tube(std::vector<unsigned>& i) { return CylinderVertices(i); }
+std::vector<Vertex> Spike(std::vector<unsigned>& i) { return ConeVertices(i); }
+
+struct Item {
+    const MeshRenderer* mesh;
+    glm::mat4 model;
+    float distance;
+};
+
+float Hash01(std::uint32_t n) {
+    n = (n ^ 61u) ^ (n >> 16);
+    n *= 9u;
+    n ^= n >> 4;
+    n *= 0x27d4eb2du;
+    n ^= n >> 15;
+    return static_cast<float>(n & 0xFFFFFF) / static_cast<float>(0xFFFFFF);
+}
+
+}  // namespace
+
+SceneRenderer::SceneRenderer()
+    : lit_(kLitVertex, kLitFragment), points_(kPointVertex, kPointFragment), box_(Make(Box)), sphere_(Make(Ball)),
+      cylinder_(Make(Tube)), cone_(Make(Spike)) {
+    glGenVertexArrays(1, &pointVao_);
+    glGenBuffers(1, &pointVbo_);
+    glBindVertexArray(pointVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, pointVbo_);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 4, GL_FLOAT, GL_FALSE, sizeof(glm::vec4), nullptr);
+    glBindVertexArray(0);
+}
+
+SceneRenderer::~SceneRenderer() {
+    glDeleteBuffers(1, &pointVbo_);
+    glDeleteVertexArrays(1, &pointVao_);
+}
+
+const TerrainMesh& SceneRenderer::Terrain(const TerrainData& t) {
+    auto& slot = terrains_[&t];
+    if (!slot) slot = std::make_unique<TerrainMesh>(t);
+    return *slot;
+}
+
+void SceneRenderer::Draw(Scene& scene, int width, int height, double seconds) {
+    glViewport(0, 0, width, height);
+    glClearColor(kSky.x, kSky.y, kSky.z, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+
+    const Camera* camera = scene.FindObjectOfType<Camera>();
+    glm::vec3 eye(0, 20, -60), forward(0, 0, 1), up(0, 1, 0);
+    float fov = 60.0f, nearClip = 0.3f, farClip = 1500.0f;
+    if (camera) {
+        eye = camera->transform().position();
+        forward = camera->transform().forward();
+        up = camera->transform().up();
+        fov = camera->fieldOfView;
+        nearClip = camera->nearClip;
+        farClip = camera->farClip;
+    }
+    // Left-handed, like the world: +x to the right of a view along +z.
+    const glm::mat4 view = glm::lookAtLH(eye, eye + forward, up);
+    const glm::mat4 proj = glm::perspectiveLH_NO(glm::radians(fov), static_cast<float>(width) / std::max(1, height), nearClip, farClip);
+    const glm::mat4 viewProj = proj * view;
+
+    std::vector<Item> opaque, translucent;
+    for (MeshRenderer* m : scene.FindObjectsOfType<MeshRenderer>()) {
+        if (!m->enabled()) continue;
+        glm::mat4 model = m->transform().localToWorld();
+        if (m->primitive != Primitive::Heightfield)
+            model = model * glm::translate(glm::mat4(1), m->offset) * glm::mat4_cast(m->rotation) * glm::scale(glm::mat4(1), m->size);
+        const float d = glm::distance(eye, glm::vec3(model[3]));
+        (m->color.w < 0.999f ? translucent : opaque).push_back({m, model, d});
+    }
+    std::sort(translucent.begin(), translucent.end(), [](const Item& a, const Item& b) { return a.distance > b.distance; });
+
+    glUseProgram(lit_.id());
+    glUniformMatrix4fv(lit_.Uniform("uViewProj"), 1, GL_FALSE, glm::value_ptr(viewProj));
+    glUniform3fv(lit_.Uniform("uLight"), 1, glm::value_ptr(glm::normalize(kLightDirection)));
+    glUniform3fv(lit_.Uniform("uEye"), 1, glm::value_ptr(eye));
+    glUniform3fv(lit_.Uniform("uFog"), 1, glm::value_ptr(kSky));
+    glUniform1f(lit_.Uniform("uFogDensity"), 1.0f / 700.0f);
+    const int uModel = lit_.Uniform("uModel"), uNormal = lit_.Uniform("uNormal"), uColor = lit_.Uniform("uColor"),
+              uUnlit = lit_.Uniform("uUnlit");
+    auto draw = [&](const Item& item) {
+        glUniformMatrix4fv(uModel, 1, GL_FALSE, glm::value_ptr(item.model));
+        const glm::mat3 normal = glm::transpose(glm::inverse(glm::mat3(item.model)));
+        glUniformMatrix3fv(uNormal, 1, GL_FALSE, glm::value_ptr(normal));
+        glUniform4fv(uColor, 1, glm::value_ptr(item.mesh->color));
+        glUniform1i(uUnlit, item.mesh->unlit ? 1 : 0);
+        switch (item.mesh->primitive) {
+            case Primitive::Box: box_->Draw(); break;
+            case Primitive::Sphere: sphere_->Draw(); break;
+            case Primitive::Cylinder: cylinder_->Draw(); break;
+            case Primitive::Cone: cone_->Draw(); break;
+            case Primitive::Heightfield:
+                if (item.mesh->terrain) Terrain(*item.mesh->terrain).Draw(viewProj, item.model, eye);
+                break;
+        }
+    };
+    glEnable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+    for (const Item& item : opaque) draw(item);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    for (const Item& item : translucent) draw(item);
+    glDepthMask(GL_TRUE);
+    DrawParticles(scene, viewProj, eye, height, fov, seconds);
+    glDisable(GL_BLEND);
+    glBindVertexArray(0);
+}
+
+void SceneRenderer::DrawParticles(Scene& scene, const glm::mat4& viewProj, const glm::vec3& eye, int height, float fovY,
+                                  double seconds) {
+    auto fields = scene.FindObjectsOfType<ParticleField>();
+    if (fields.empty()) return;
+    glUseProgram(points_.id());
+    glEnable(GL_PROGRAM_POINT_SIZE);
+    glUniformMatrix4fv(points_.Uniform("uViewProj"), 1, GL_FALSE, glm::value_ptr(viewProj));
+    glUniform3fv(points_.Uniform("uEye"), 1, glm::value_ptr(eye));
+    glUniform1f(points_.Uniform("uPixels"), static_cast<float>(height) / (2.0f * std::tan(glm::radians(fovY) * 0.5f)));
+    glBindVertexArray(pointVao_);
+    glBindBuffer(GL_ARRAY_BUFFER, pointVbo_);
+    const float t = static_cast<float>(seconds);
+    for (std::size_t f = 0; f < fields.size(); ++f) {
+        const ParticleField& field = *fields[f];
+        if (!field.enabled()) continue;
+        const glm::vec3 centre = field.transform().position();
+        pointScratch_.clear();
+        for (int i = 0; i < field.count; ++i) {
+            const auto seed = static_cast<std::uint32_t>(i * 3 + static_cast<int>(f) * 7919);
+            glm::vec3 p(Hash01(seed), Hash01(seed + 1), Hash01(seed + 2));
+            p = (p - 0.5f) * field.extent + field.drift * t;
+            // Wrap into the box so the field never runs dry.
+            for (int a = 0; a < 3; ++a)
+                if (field.extent[a] > 0) p[a] = std::fmod(std::fmod(p[a] + field.extent[a] * 0.5f, field.extent[a]) + field.extent[a], field.extent[a]) - field.extent[a] * 0.5f;
+            if (field.swirl != 0.0f) {
+                const float angle = glm::radians(field.swirl * t * (0.6f + 0.8f * Hash01(seed + 3)));
+                const float c = std::cos(angle), s = std::sin(angle);
+                p = {p.x * c - p.z * s, p.y, p.x * s + p.z * c};
+            }
+            pointScratch_.emplace_back(centre + p, field.particleSize);
+        }
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(pointScratch_.size() * sizeof(glm::vec4)), pointScratch_.data(), GL_STREAM_DRAW);
+        glUniform4fv(points_.Uniform("uColor"), 1, glm::value_ptr(field.color));
+        glDrawArrays(GL_POINTS, 0, static_cast<GLsizei>(pointScratch_.size()));
+    }
+}
+
+}  // namespace gf::render

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <glm/glm.hpp>
+#include <optional>
+#include <string>
+
+struct ImFont;
+
+namespace gf {
+class Button;
+class Scene;
+}  // namespace gf
+
+namespace gf::render {
+
+// What the pointer does over the UI this frame, for the hover and pressed looks.
+struct PointerState {
+    const Button* hovered = nullptr;
+    const Button* pressed = nullptr;
+};
+
+// Draws every active widget of the scene on top of the 3D view, at its canvas place scaled to the
+// window, with Dear ImGui's draw lists and font atlas: panels, bars, buttons (hover, pressed and
+// greyed looks) and labels at their font size; plus the short on-screen notice.
+class UiRenderer {
+public:
+    explicit UiRenderer(const std::string& fontFile);
+    ~UiRenderer();
+    UiRenderer(const UiRenderer&) = delete;
+    UiRenderer& operator=(const UiRenderer&) = delete;
+
+    void Draw(Scene& scene, int width, int height, const PointerState& pointer, const std::optional<std::string>& notice);
+
+private:
+    ImFont* font_ = nullptr;
+};
+
+}  // namespace gf::render
