@@ -20,12 +20,12 @@ namespace {
 
 using progress::LevelInfo;
 
-constexpr double kGiveUpAfter = 900.0;     // game seconds without an outcome
-constexpr double kAfterOutcome = 8.0;      // real seconds to let the hand-over play out
+constexpr double kGiveUpAfter = 900.0;  // game seconds without an outcome
+constexpr double kAfterOutcome = 8.0;   // real seconds to let the hand-over play out
 
 // Watches one level attempt and reports what changes.
 class Transcript {
-public:
+  public:
     explicit Transcript(Engine& engine) : engine_(engine) {}
 
     void Observe() {
@@ -35,7 +35,8 @@ public:
         if (tornado) {
             const int whole = static_cast<int>(tornado->dangerZoneTimerValue());
             if (whole != counter_) {
-                if (whole > counter_ || whole == 0) Say("counter " + std::to_string(whole) + " of " + Number(tornado->threshold()));
+                if (whole > counter_ || whole == 0)
+                    Say("counter " + std::to_string(whole) + " of " + Number(tornado->threshold()));
                 counter_ = whole;
             }
             if (tornado->playerInside() != inside_) {
@@ -81,7 +82,7 @@ public:
     int thrown() const { return thrown_; }
     int hits = 0;
 
-private:
+  private:
     Engine& engine_;
     int counter_ = 0;
     bool inside_ = false;
@@ -100,8 +101,8 @@ int RunAutoplay(Engine& engine, const Options& options) {
     LevelInfo::UseBuiltIn(level);
     std::cout << "level " << level << ": stay " << Transcript::Number(LevelInfo::dangerZoneTime)
               << " (about " << Transcript::Number(LevelInfo::dangerZoneTime * 5.0f + 0.5f)
-              << " s) in the danger zone; zone shrunk by " << LevelInfo::radius << ", tornado speed "
-              << LevelInfo::tornadoSpeed << "\n";
+              << " s) in the danger zone; zone shrunk by " << LevelInfo::radius
+              << ", tornado speed " << LevelInfo::tornadoSpeed << "\n";
 
     Transcript transcript(engine);
     engine.log().SetSink([&](const LogLine& line) {
@@ -112,7 +113,8 @@ int RunAutoplay(Engine& engine, const Options& options) {
             std::cerr << "[" << Log::LevelName(line.level) << "] " << line.text << "\n";
         }
     });
-    engine.scenes().SetSceneChangedListener([&](const std::string& name) { transcript.Say("scene \"" + name + "\""); });
+    engine.scenes().SetSceneChangedListener(
+        [&](const std::string& name) { transcript.Say("scene \"" + name + "\""); });
 
     const auto start = std::chrono::steady_clock::now();
     const double gameStart = engine.time().time();
@@ -124,9 +126,12 @@ int RunAutoplay(Engine& engine, const Options& options) {
         engine.Step(options.frameTime);
         transcript.Observe();
         if (engine.scene().name() == "Game Over") break;
-        if (transcript.recorded() && engine.time().unscaledTime() - transcript.recordedAt() > kAfterOutcome) break;
+        if (transcript.recorded() &&
+            engine.time().unscaledTime() - transcript.recordedAt() > kAfterOutcome)
+            break;
         if (!transcript.recorded() && engine.time().time() - gameStart > kGiveUpAfter) {
-            transcript.Say("no outcome after " + Transcript::Number(static_cast<float>(kGiveUpAfter)) + " s; giving up");
+            transcript.Say("no outcome after " +
+                           Transcript::Number(static_cast<float>(kGiveUpAfter)) + " s; giving up");
             break;
         }
     }
@@ -134,10 +139,11 @@ int RunAutoplay(Engine& engine, const Options& options) {
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     const double simulated = engine.time().time() - gameStart;
     std::cout << "rocks thrown " << transcript.thrown() << ", hits " << transcript.hits << "\n";
-    std::cout << "saved \"GameOver\" = \"" << engine.prefs().GetString("GameOver") << "\", \"TotalEarning\" = "
-              << engine.prefs().GetInt("TotalEarning") << "\n";
+    std::cout << "saved \"GameOver\" = \"" << engine.prefs().GetString("GameOver")
+              << "\", \"TotalEarning\" = " << engine.prefs().GetInt("TotalEarning") << "\n";
     char last[128];
-    std::snprintf(last, sizeof last, "simulated %.1f s of game time in %.0f ms (%.0f\xC3\x97 real time)", simulated,
+    std::snprintf(last, sizeof last,
+                  "simulated %.1f s of game time in %.0f ms (%.0f\xC3\x97 real time)", simulated,
                   wallMs, wallMs > 0 ? simulated * 1000.0 / wallMs : 0.0);
     std::cout << last << "\n";
     return transcript.recorded() ? 0 : 1;

@@ -26,11 +26,14 @@ ParseResult ParseCommandLine(int argc, char** argv) {
     cli.add_option("--platform", o.platform, "Platform to play as")
         ->check(CLI::IsMember({"android", "iphone", "desktop"}));
     cli.add_flag("--autoplay", o.autoplay,
-                 "Play a level by itself (with --headless; --level picks it, default 1) and print what happened");
-    cli.add_option("--screenshot", o.screenshot,
-                   "Render --frames frames (after --script, if given) in a window and write this PNG");
-    cli.add_option("--bench-frames", o.benchFrames,
-                   "Render this many frames of the gameplay scene and print median and p95 frame times")
+                 "Play a level by itself (with --headless; --level picks it, default 1) and print "
+                 "what happened");
+    cli.add_option(
+        "--screenshot", o.screenshot,
+        "Render --frames frames (after --script, if given) in a window and write this PNG");
+    cli.add_option(
+           "--bench-frames", o.benchFrames,
+           "Render this many frames of the gameplay scene and print median and p95 frame times")
         ->check(CLI::PositiveNumber);
     cli.add_flag("--verbose", o.verbose,
                  "Print ordinary log lines too, not only warnings and errors");

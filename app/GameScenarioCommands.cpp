@@ -20,7 +20,8 @@ Result PlacePlayer(ScenarioRunner& r, float distance, bool facing) {
     GameObject* player = scene.Find("player");
     GameObject* tornado = scene.Find("tornado");
     if (!player || !tornado)
-        return CheckResult{false, "a player and a tornado in the scene", player ? "no tornado" : "no player"};
+        return CheckResult{false, "a player and a tornado in the scene",
+                           player ? "no tornado" : "no player"};
     const glm::vec3 centre = tornado->transform().position();
     glm::vec3 away = player->transform().position() - centre;
     away.y = 0.0f;
@@ -42,14 +43,17 @@ Result PlacePlayer(ScenarioRunner& r, float distance, bool facing) {
 
 void RegisterGameCommands(ScenarioRunner& runner, TornadoAutopilot& autopilot) {
     runner.SetBeforeFrame([&autopilot] { autopilot.Drive(); });
-    runner.RegisterCommand("follow", [&autopilot](ScenarioRunner&, const ScenarioLine& l) -> Result {
-        ScenarioRunner::ExpectArgs(l, 1, 2, "follow tornado [DIST]");
-        if (l.args[0].text != "tornado") throw ScenarioError(l.number, "only the tornado can be followed.");
-        std::optional<float> distance;
-        if (l.args.size() == 2) distance = static_cast<float>(ScenarioRunner::Number(l.args[1], l.number));
-        autopilot.Follow(distance);
-        return std::nullopt;
-    });
+    runner.RegisterCommand(
+        "follow", [&autopilot](ScenarioRunner&, const ScenarioLine& l) -> Result {
+            ScenarioRunner::ExpectArgs(l, 1, 2, "follow tornado [DIST]");
+            if (l.args[0].text != "tornado")
+                throw ScenarioError(l.number, "only the tornado can be followed.");
+            std::optional<float> distance;
+            if (l.args.size() == 2)
+                distance = static_cast<float>(ScenarioRunner::Number(l.args[1], l.number));
+            autopilot.Follow(distance);
+            return std::nullopt;
+        });
     runner.RegisterCommand("stop", [&autopilot](ScenarioRunner&, const ScenarioLine& l) -> Result {
         ScenarioRunner::ExpectArgs(l, 0, 0, "stop");
         autopilot.Stop();
@@ -57,10 +61,13 @@ void RegisterGameCommands(ScenarioRunner& runner, TornadoAutopilot& autopilot) {
     });
     runner.RegisterCommand("place", [](ScenarioRunner& r, const ScenarioLine& l) -> Result {
         ScenarioRunner::ExpectArgs(l, 2, 3, "place player DIST [facing]");
-        if (l.args[0].text != "player") throw ScenarioError(l.number, "only the player can be placed.");
+        if (l.args[0].text != "player")
+            throw ScenarioError(l.number, "only the player can be placed.");
         const bool facing = l.args.size() == 3;
-        if (facing && l.args[2].text != "facing") throw ScenarioError(l.number, "usage: place player DIST [facing]");
-        return PlacePlayer(r, static_cast<float>(ScenarioRunner::Number(l.args[1], l.number)), facing);
+        if (facing && l.args[2].text != "facing")
+            throw ScenarioError(l.number, "usage: place player DIST [facing]");
+        return PlacePlayer(r, static_cast<float>(ScenarioRunner::Number(l.args[1], l.number)),
+                           facing);
     });
     runner.RegisterCommand("set-level", [](ScenarioRunner&, const ScenarioLine& l) -> Result {
         ScenarioRunner::ExpectArgs(l, 1, 1, "set-level N");

@@ -11,9 +11,7 @@
 
 namespace gf::app {
 
-namespace {
-
-int RunScript(Engine& engine, const Options& options) {
+int PlayScript(Engine& engine, const Options& options) {
     std::ifstream in(options.script);
     if (!in) {
         std::cerr << options.script << ": can't read the script.\n";
@@ -33,10 +31,8 @@ int RunScript(Engine& engine, const Options& options) {
     return result.exitCode();
 }
 
-}  // namespace
-
 int RunHeadless(Engine& engine, const Options& options) {
-    if (!options.script.empty()) return RunScript(engine, options);
+    if (!options.script.empty()) return PlayScript(engine, options);
     for (int frame = 0; options.frames == 0 || frame < options.frames; ++frame) {
         if (engine.application().quitRequested()) break;
         engine.Step(options.frameTime);

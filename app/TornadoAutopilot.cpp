@@ -19,7 +19,9 @@ VehicleController* Car(Engine& engine) {
     return player ? player->GetComponent<VehicleController>() : nullptr;
 }
 
-GameObject* Tornado(Engine& engine) { return engine.scene().Find("tornado"); }
+GameObject* Tornado(Engine& engine) {
+    return engine.scene().Find("tornado");
+}
 }  // namespace
 
 float GroundDistanceToTornado(Engine& engine) {
@@ -77,9 +79,11 @@ void TornadoAutopilot::Drive() {
         return;
     }
     in.steering = std::clamp(error / 0.5f, -1.0f, 1.0f);
-    const float targetSpeed = std::clamp(glm::length(toAim) * 0.6f, 8.0f, 22.0f) * (std::abs(error) > 1.2f ? 0.5f : 1.0f);
+    const float targetSpeed =
+        std::clamp(glm::length(toAim) * 0.6f, 8.0f, 22.0f) * (std::abs(error) > 1.2f ? 0.5f : 1.0f);
     in.throttle = std::clamp((targetSpeed - speed) * 0.25f, -1.0f, 1.0f);
-    if (in.throttle < 0.0f && speed < 1.0f) in.throttle = 0.0f;  // slowing, never reversing by accident
+    if (in.throttle < 0.0f && speed < 1.0f)
+        in.throttle = 0.0f;  // slowing, never reversing by accident
     // Stuck against something: back off for a moment.
     if (speed < 0.8f && in.throttle > 0.3f) {
         if (stuckSince_ < 0.0) stuckSince_ = now;

@@ -12,7 +12,7 @@ namespace gf::app {
 // Drives the player's vehicle around the tornado at a chosen distance from its centre, for
 // scenario scripts and the autoplay mode. Call Drive() before every frame.
 class TornadoAutopilot {
-public:
+  public:
     explicit TornadoAutopilot(Engine& engine) : engine_(engine) {}
 
     // Keep about `distance` units from the tornado; without one, the middle of the ring between
@@ -24,7 +24,7 @@ public:
     float TargetDistance() const;
     void Drive();
 
-private:
+  private:
     Engine& engine_;
     bool active_ = false;
     std::optional<float> distance_;

@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <iostream>
 
-#include "app/CommandLine.h"
 #include "app/Autoplay.h"
+#include "app/CommandLine.h"
 #include "app/HeadlessRunner.h"
 #include "app/desktop/DesktopRunner.h"
 #include "engine/Engine.h"

@@ -5,9 +5,13 @@
 
 namespace gf::frontend {
 
-void BubbleFast::bubbleEffect1() { id1 = ScalePulse(*this, 0.92f, 0.2, [this] { bubbleEffect2(); }); }
+void BubbleFast::bubbleEffect1() {
+    id1 = ScalePulse(*this, 0.92f, 0.2, [this] { bubbleEffect2(); });
+}
 
-void BubbleFast::bubbleEffect2() { id2 = ScalePulse(*this, 1.0869565f, 0.2, [this] { bubbleEffect1(); }); }  // 1 / 0.92
+void BubbleFast::bubbleEffect2() {
+    id2 = ScalePulse(*this, 1.0869565f, 0.2, [this] { bubbleEffect1(); });
+}  // 1 / 0.92
 
 void BubbleFast::OnDisable() {
     engine().tweens().Cancel(id1);

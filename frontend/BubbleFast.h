@@ -7,16 +7,16 @@ namespace gf::frontend {
 // A quick pulse (to 0.92 and back, 0.2 s each half) that runs while the component is enabled,
 // in real time; disabling it cancels both half-cycles and leaves the scale where it was.
 class BubbleFast : public Component {
-public:
+  public:
     void bubbleEffect1();
     void bubbleEffect2();
     bool pulsing() const;
 
-protected:
+  protected:
     void OnEnable() override { bubbleEffect1(); }
     void OnDisable() override;
 
-private:
+  private:
     int id1 = 0;
     int id2 = 0;
 };

@@ -5,7 +5,9 @@
 
 namespace gf::frontend {
 
-void ObjectRotation::OnEnable() { transform().SetRotation(glm::quat(1, 0, 0, 0)); }
+void ObjectRotation::OnEnable() {
+    transform().SetRotation(glm::quat(1, 0, 0, 0));
+}
 
 void ObjectRotation::Update() {
     const float degrees = speed * static_cast<float>(engine().time().deltaTime());

@@ -7,13 +7,13 @@ namespace gf::frontend {
 // Turns its object about its own flagged axes (x, y, z, in that order) at `speed` degrees per
 // second of game time; starts from no rotation each time it is enabled.
 class ObjectRotation : public Component {
-public:
+  public:
     float speed = 0.0f;
     bool x = false;
     bool y = false;
     bool z = false;
 
-protected:
+  protected:
     void OnEnable() override;
     void Update() override;
 };

@@ -4,8 +4,12 @@
 
 namespace gf::frontend {
 
-void bubbleEffect::bubbleEffect1() { ScalePulse(*this, 0.9f, 0.6, [this] { bubbleEffect2(); }); }
+void bubbleEffect::bubbleEffect1() {
+    ScalePulse(*this, 0.9f, 0.6, [this] { bubbleEffect2(); });
+}
 
-void bubbleEffect::bubbleEffect2() { ScalePulse(*this, 1.1111112f, 0.6, [this] { bubbleEffect1(); }); }  // 1 / 0.9
+void bubbleEffect::bubbleEffect2() {
+    ScalePulse(*this, 1.1111112f, 0.6, [this] { bubbleEffect1(); });
+}  // 1 / 0.9
 
 }  // namespace gf::frontend

@@ -7,11 +7,11 @@ namespace gf::frontend {
 // A slow breathing pulse: shrink to 0.9 and grow back over 0.6 s each, from the first update
 // on, forever, in real time.
 class bubbleEffect : public Component {
-public:
+  public:
     void bubbleEffect1();
     void bubbleEffect2();
 
-protected:
+  protected:
     void Start() override { bubbleEffect1(); }
 };
 

@@ -7,13 +7,16 @@
 namespace gf::frontend {
 
 void bubbleEffectBig::bubbleEffect1() {
-    engine().tweens()
+    engine()
+        .tweens()
         .Scale(gameObject(), transform().localScale * 1.3f, 1.0)
         .setEase(Ease::InOutSine)
         .setIgnoreTimeScale(true)
         .setRepeat(-1);
 }
 
-void bubbleEffectBig::bubbleEffect2() { ScalePulse(*this, 1.2820513f, 0.6, [this] { bubbleEffect1(); }); }  // 1 / 0.78
+void bubbleEffectBig::bubbleEffect2() {
+    ScalePulse(*this, 1.2820513f, 0.6, [this] { bubbleEffect1(); });
+}  // 1 / 0.78
 
 }  // namespace gf::frontend

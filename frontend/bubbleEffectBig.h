@@ -7,11 +7,11 @@ namespace gf::frontend {
 // A big pulse: grows to 1.3 times over 1 s, jumps back and grows again, endlessly, in real time.
 // Every enabling starts another one; nothing stops them.
 class bubbleEffectBig : public Component {
-public:
+  public:
     void bubbleEffect1();
     void bubbleEffect2();
 
-protected:
+  protected:
     void OnEnable() override { bubbleEffect1(); }
 };
 

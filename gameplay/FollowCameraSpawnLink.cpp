@@ -15,7 +15,9 @@ void FollowCameraSpawnLink::OnEnable() {
     GameManager::OnPLayerSPawned.Subscribe(this, [this](GameObject& vehicle) { Adopt(vehicle); });
 }
 
-void FollowCameraSpawnLink::OnDisable() { GameManager::OnPLayerSPawned.Unsubscribe(this); }
+void FollowCameraSpawnLink::OnDisable() {
+    GameManager::OnPLayerSPawned.Unsubscribe(this);
+}
 
 void FollowCameraSpawnLink::Adopt(GameObject& vehicle) {
     FollowCamera* camera = gameObject().GetComponent<FollowCamera>();
@@ -27,8 +29,10 @@ void FollowCameraSpawnLink::Adopt(GameObject& vehicle) {
     camera->fixedCamera = scene().FindObjectOfType<FixedCamera>();
     // At the vehicle, looking its way and pitched 10° down.
     const Transform& t = vehicle.transform();
-    camera->Place(t.position(), t.rotation() * glm::angleAxis(glm::radians(10.0f), glm::vec3(1, 0, 0)));
-    if (auto* config = vehicle.GetComponent<CameraConfiguration>()) camera->ApplyConfiguration(*config);
+    camera->Place(t.position(),
+                  t.rotation() * glm::angleAxis(glm::radians(10.0f), glm::vec3(1, 0, 0)));
+    if (auto* config = vehicle.GetComponent<CameraConfiguration>())
+        camera->ApplyConfiguration(*config);
 }
 
 }  // namespace gf::gameplay

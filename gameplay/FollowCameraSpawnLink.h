@@ -6,10 +6,10 @@ namespace gf::gameplay {
 
 // Lets the follow camera on this object adopt every vehicle the gameplay controller spawns.
 class FollowCameraSpawnLink : public Component {
-public:
+  public:
     void Adopt(GameObject& vehicle);
 
-protected:
+  protected:
     void OnEnable() override;
     void OnDisable() override;
 };

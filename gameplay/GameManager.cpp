@@ -19,7 +19,9 @@ namespace {
 Ref<GameManager> liveInstance;
 }
 
-GameManager* GameManager::Instance() { return liveInstance.Get(); }
+GameManager* GameManager::Instance() {
+    return liveInstance.Get();
+}
 
 void GameManager::Start() {
     liveInstance = this;  // before the spawn: the tornado's spawn handler reads Instance()
@@ -35,7 +37,8 @@ void GameManager::SpawnPlayer() {
     int index = engine().prefs().GetInt("Vehicle", 0);
     if (index < 0 || index >= static_cast<int>(Players.size())) {
         engine().log().Warning("Saved vehicle " + std::to_string(index) + " is not among the " +
-                               std::to_string(Players.size()) + " vehicles of this scene; spawning vehicle 0.");
+                               std::to_string(Players.size()) +
+                               " vehicles of this scene; spawning vehicle 0.");
         index = 0;
     }
     glm::vec3 position(0.0f);
@@ -44,7 +47,8 @@ void GameManager::SpawnPlayer() {
         position = spawnPoints[0]->transform().position();
         rotation = spawnPoints[0]->transform().rotation();
     }
-    GameObject& vehicle = scene().Instantiate(Players[static_cast<std::size_t>(index)], position, rotation);
+    GameObject& vehicle =
+        scene().Instantiate(Players[static_cast<std::size_t>(index)], position, rotation);
     vehicle.SetName("player");  // scripts and tools find the spawned vehicle by this name
     playerObj = &vehicle;
     OnPLayerSPawned.Invoke(vehicle);
@@ -114,7 +118,9 @@ void GameManager::Resume() {
     IsPause = false;
 }
 
-void GameManager::ExitYes() { engine().application().Quit(); }
+void GameManager::ExitYes() {
+    engine().application().Quit();
+}
 
 void GameManager::ExitNo() {
     IsExit = false;
@@ -159,10 +165,12 @@ std::string GameManager::ClockText(double seconds) {
     const long long days = whole / 86400;
     char buffer[64];
     int n = std::snprintf(buffer, sizeof buffer, "%s", ticks < 0 ? "-" : "");
-    if (days > 0) n += std::snprintf(buffer + n, sizeof buffer - static_cast<size_t>(n), "%lld.", days);
+    if (days > 0)
+        n += std::snprintf(buffer + n, sizeof buffer - static_cast<size_t>(n), "%lld.", days);
     n += std::snprintf(buffer + n, sizeof buffer - static_cast<size_t>(n), "%02lld:%02lld:%02lld",
                        (whole / 3600) % 24, (whole / 60) % 60, whole % 60);
-    if (fraction != 0) std::snprintf(buffer + n, sizeof buffer - static_cast<size_t>(n), ".%07lld", fraction);
+    if (fraction != 0)
+        std::snprintf(buffer + n, sizeof buffer - static_cast<size_t>(n), ".%07lld", fraction);
     const std::string span(buffer);
     auto part = [&](std::size_t from, std::size_t count) {
         return from < span.size() ? span.substr(from, count) : std::string();

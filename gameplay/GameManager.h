@@ -19,7 +19,7 @@ namespace gf::gameplay {
 // The controller of the gameplay scene: spawns the chosen vehicle, records the outcome of the
 // level attempt, and owns the pause panel, the exit dialog, the back key and the time scale.
 class GameManager : public Component {
-public:
+  public:
     enum class MissionType { Travel = 0, Drift = 1, Air = 2, Speed = 3, Distruct = 4 };
     enum class EnviormentType { Snow = 0, Green = 1, Desert = 2 };
 
@@ -72,11 +72,11 @@ public:
     // The clock text of `seconds`: "1:30" from a minute on, "45 Sec" below.
     static std::string ClockText(double seconds);
 
-protected:
+  protected:
     void Start() override;
     void Update() override;
 
-private:
+  private:
     void SpawnPlayer();
     void GameOver();
     void HandleBackKey();

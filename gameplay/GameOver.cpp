@@ -15,13 +15,14 @@ using monetisation::AdsLoader;
 
 void GameOver::Awake() {
     SavedPrefs& prefs = engine().prefs();
-    engine().log().Info("GameOver=" + prefs.GetString("GameOver") + " Earning=" +
-                        std::to_string(prefs.GetInt("TotalEarning")));
+    engine().log().Info("GameOver=" + prefs.GetString("GameOver") +
+                        " Earning=" + std::to_string(prefs.GetInt("TotalEarning")));
     engine().time().SetTimeScale(1.0);
     levelpref = prefs.GetInt("Level");
     if (AudioSource* s = source.Get()) s->mute = prefs.GetInt("Sound", 0) != 0;
     engine().audio().SetListenerVolume(prefs.GetInt("Music", 0) != 0 ? 0.0f : 1.0f);
-    if (GameObject* dialog = Dialoge.Get()) engine().tweens().PunchScale(*dialog, {1.5f, 1.5f, 0.0f}, 1.0);
+    if (GameObject* dialog = Dialoge.Get())
+        engine().tweens().PunchScale(*dialog, {1.5f, 1.5f, 0.0f}, 1.0);
 }
 
 void GameOver::Start() {
@@ -49,7 +50,8 @@ void GameOver::Start() {
     }
     totalEarning = prefs.GetInt("TotalEarning") + prefs.GetInt("Earning");
     prefs.SetInt("Earning", totalEarning);
-    if (Text* label = totalEarningTxt.Get()) label->text = " $ " + std::to_string(prefs.GetInt("TotalEarning"));
+    if (Text* label = totalEarningTxt.Get())
+        label->text = " $ " + std::to_string(prefs.GetInt("TotalEarning"));
 }
 
 void GameOver::SetPulse(GameObject* control, bool on) {
@@ -63,7 +65,8 @@ void GameOver::ClickFun() {
 
 void GameOver::RateNow() {
     ClickFun();
-    engine().application().OpenURL(engine().settings().storePagePrefix + engine().application().identifier());
+    engine().application().OpenURL(engine().settings().storePagePrefix +
+                                   engine().application().identifier());
 }
 
 void GameOver::ShowLoadingOnPhones() {
@@ -75,7 +78,8 @@ void GameOver::Load(const std::string& scene) {
     if (LoadingManager* loader = LoadingManager::instance()) {
         loader->LoadLevel(scene);
     } else {
-        engine().log().Error("The results screen has no loading screen; loading '" + scene + "' directly.");
+        engine().log().Error("The results screen has no loading screen; loading '" + scene +
+                             "' directly.");
         engine().scenes().LoadSceneAsync(scene);
     }
 }

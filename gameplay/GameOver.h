@@ -15,7 +15,7 @@ namespace gf::gameplay {
 // The results screen: reads the recorded outcome, pays the attempt's cash, unlocks the next
 // level after a win on the highest unlocked one, and offers next, restart, home and rate.
 class GameOver : public Component {
-public:
+  public:
     // Scene-set.
     Ref<GameObject> Dialoge;
     Ref<GameObject> crash;
@@ -35,11 +35,11 @@ public:
     void RestartBtnFun();
     void HomeBtnFun();
 
-protected:
+  protected:
     void Awake() override;
     void Start() override;
 
-private:
+  private:
     void SetPulse(GameObject* control, bool on);
     void ShowLoadingOnPhones();
     void Load(const std::string& scene);

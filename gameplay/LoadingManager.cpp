@@ -15,15 +15,22 @@ namespace {
 Ref<LoadingManager> liveInstance;
 }
 
-LoadingManager* LoadingManager::instance() { return liveInstance.Get(); }
-
-void LoadingManager::Awake() { liveInstance = this; }
-
-void LoadingManager::Start() {
-    InvokeRepeating("StartLoading", [this] { StartLoading(); }, 0.02, 2.0);
+LoadingManager* LoadingManager::instance() {
+    return liveInstance.Get();
 }
 
-void LoadingManager::LoadLevel(const std::string& name) { StartCoroutine(LoadAsynchronously(name)); }
+void LoadingManager::Awake() {
+    liveInstance = this;
+}
+
+void LoadingManager::Start() {
+    InvokeRepeating(
+        "StartLoading", [this] { StartLoading(); }, 0.02, 2.0);
+}
+
+void LoadingManager::LoadLevel(const std::string& name) {
+    StartCoroutine(LoadAsynchronously(name));
+}
 
 Sequence LoadingManager::LoadAsynchronously(std::string name) {
     auto operation = engine().scenes().LoadSceneAsync(name);
@@ -31,7 +38,8 @@ Sequence LoadingManager::LoadAsynchronously(std::string name) {
         // The engine reports at most 0.9 until the new scene takes over.
         const float p = std::clamp(operation->progress() / 0.9f, 0.0f, 1.0f);
         if (Slider* bar = loadingBar.Get()) bar->SetValue(p);
-        if (Text* text = loadingText.Get()) text->text = std::to_string(static_cast<int>(std::lround(p * 100.0f))) + " %";
+        if (Text* text = loadingText.Get())
+            text->text = std::to_string(static_cast<int>(std::lround(p * 100.0f))) + " %";
         co_await NextFrame();
     }
 }

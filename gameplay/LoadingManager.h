@@ -18,7 +18,7 @@ namespace gf::gameplay {
 // The loading overlay of a scene: loads the next scene in the background while a bar and a
 // percentage show the progress and busy frames light up one by one.
 class LoadingManager : public Component {
-public:
+  public:
     // The loading screen of the current scene (the last one created), or null.
     static LoadingManager* instance();
 
@@ -32,11 +32,11 @@ public:
     // Hides the busy frames and reveals them again one by one.
     void StartLoading();
 
-protected:
+  protected:
     void Awake() override;
     void Start() override;
 
-private:
+  private:
     Sequence Reveal();
 };
 

@@ -12,7 +12,7 @@ namespace gf::gameplay {
 // A multicast event with one argument, the spawned vehicle. Subscribers are called
 // synchronously in the order they subscribed; each is known by an owner pointer.
 class PlayerSpawned {
-public:
+  public:
     using Handler = std::function<void(GameObject& player)>;
 
     void Subscribe(const void* owner, Handler handler);
@@ -21,7 +21,7 @@ public:
     void Invoke(GameObject& player) const;
     std::size_t subscriberCount() const { return handlers_.size(); }
 
-private:
+  private:
     std::vector<std::pair<const void*, Handler>> handlers_;
 };
 

@@ -58,7 +58,8 @@ void PlayerHealth::UpdateArrowPosition() {
     a->transform().SetPosition(from + glm::vec3(0, 1, 0));
     if (TornadoAI* tornado = Tornado.Get()) {
         const glm::vec3 to = tornado->transform().position() - from;
-        if (glm::length(to) > 1e-4f) a->transform().SetRotation(glm::quatLookAtLH(glm::normalize(to), glm::vec3(0, 1, 0)));
+        if (glm::length(to) > 1e-4f)
+            a->transform().SetRotation(glm::quatLookAtLH(glm::normalize(to), glm::vec3(0, 1, 0)));
     }
 }
 

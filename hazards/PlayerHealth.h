@@ -18,19 +18,19 @@ class TornadoAI;
 // Also keeps the snowfall over the vehicle and the arrow pointing at the tornado, and runs the
 // crash sequence that ends the level attempt.
 class PlayerHealth : public Component {
-public:
+  public:
     float startingHealth = 10.0f;
     bool dead = false;
 
     void TakeDamage(float damageAmount);
     float currentHealthValue() const { return currentHealth; }
 
-protected:
+  protected:
     void Awake() override;
     void Start() override;
     void Update() override;
 
-private:
+  private:
     void UpdateHealth();
     void UpdateArrowPosition();
     void Death();

@@ -7,7 +7,9 @@
 
 namespace gf::hazards {
 
-void Rock::OnEnable() { StartCoroutine(Disable()); }
+void Rock::OnEnable() {
+    StartCoroutine(Disable());
+}
 
 Sequence Rock::Disable() {
     co_await Wait(7.0);
@@ -16,7 +18,8 @@ Sequence Rock::Disable() {
 
 void Rock::OnCollisionEnter(const Collision& collision) {
     if (!collision.gameObject || !collision.gameObject->CompareTag("Player")) return;
-    if (PlayerHealth* health = collision.gameObject->GetComponentInParent<PlayerHealth>()) health->TakeDamage(20.0f);
+    if (PlayerHealth* health = collision.gameObject->GetComponentInParent<PlayerHealth>())
+        health->TakeDamage(20.0f);
     engine().log().Info("Got It");
 }
 

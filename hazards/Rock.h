@@ -7,11 +7,11 @@ namespace gf::hazards {
 
 // A pooled rock: back to the pool 7 s after each throw; hurts the vehicle on every contact.
 class Rock : public Component {
-protected:
+  protected:
     void OnEnable() override;
     void OnCollisionEnter(const Collision& collision) override;
 
-private:
+  private:
     Sequence Disable();
 };
 

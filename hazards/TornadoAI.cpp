@@ -27,7 +27,8 @@ constexpr float kCoreDamage = 100.0f;
 std::string TornadoAI::CounterText(float counter, float threshold) {
     char buffer[32];
     auto result = std::to_chars(buffer, buffer + sizeof buffer, threshold);  // shortest round trip
-    return std::to_string(static_cast<int>(counter)) + "/" + std::string(buffer, result.ptr) + " Sec";
+    return std::to_string(static_cast<int>(counter)) + "/" + std::string(buffer, result.ptr) +
+           " Sec";
 }
 
 void TornadoAI::Awake() {
@@ -35,24 +36,31 @@ void TornadoAI::Awake() {
     dangerZoneTimer = 0.0f;
     RockList.clear();
     SetupWayPoints();
-    InvokeRepeating("ChangeDestination", [this] { ChangeDestination(); }, 5.0, 5.0);
+    InvokeRepeating(
+        "ChangeDestination", [this] { ChangeDestination(); }, 5.0, 5.0);
     nav = gameObject().GetComponent<NavMeshAgent>();
     cam = scene().FindObjectOfType<FollowCamera>();
     SetupLevel();
 }
 
 void TornadoAI::OnEnable() {
-    GameManager::OnPLayerSPawned.Subscribe(this, [this](GameObject& vehicle) { OnPLayerSPawned(vehicle); });
+    GameManager::OnPLayerSPawned.Subscribe(
+        this, [this](GameObject& vehicle) { OnPLayerSPawned(vehicle); });
 }
 
-void TornadoAI::OnDisable() { GameManager::OnPLayerSPawned.Unsubscribe(this); }
+void TornadoAI::OnDisable() {
+    GameManager::OnPLayerSPawned.Unsubscribe(this);
+}
 
-void TornadoAI::Start() { PoolRocks(); }
+void TornadoAI::Start() {
+    PoolRocks();
+}
 
 void TornadoAI::SetupWayPoints() {
     wayPoints.clear();
     if (GameObject* holder = WayPointHolder.Get())
-        for (Transform* child : holder->transform().children()) wayPoints.emplace_back(&child->gameObject());
+        for (Transform* child : holder->transform().children())
+            wayPoints.emplace_back(&child->gameObject());
     engine().log().Info(std::to_string(wayPoints.size()));
     if (wayPoints.empty()) {
         engine().log().Warning("The tornado has no waypoints; it stays where it is.");
@@ -64,13 +72,15 @@ void TornadoAI::SetupWayPoints() {
 }
 
 void TornadoAI::SetupLevel() {
-    if (SphereCollider* zone = dangerRadius.Get()) zone->SetRadius(zone->radius - static_cast<float>(LevelInfo::radius));
+    if (SphereCollider* zone = dangerRadius.Get())
+        zone->SetRadius(zone->radius - static_cast<float>(LevelInfo::radius));
     levelTime = LevelInfo::dangerZoneTime;
     if (NavMeshAgent* agent = nav.Get()) agent->speed = static_cast<float>(LevelInfo::tornadoSpeed);
 }
 
 void TornadoAI::ShowCounter() {
-    if (Text* text = dangerZoneTimerText.Get()) text->text = CounterText(dangerZoneTimer, levelTime);
+    if (Text* text = dangerZoneTimerText.Get())
+        text->text = CounterText(dangerZoneTimer, levelTime);
 }
 
 void TornadoAI::OnPLayerSPawned(GameObject& vehicle) {
@@ -86,12 +96,14 @@ void TornadoAI::OnPLayerSPawned(GameObject& vehicle) {
 
 void TornadoAI::ChangeDestination() {
     if (wayPoints.empty()) return;
-    targetDestination = wayPoints[static_cast<std::size_t>(engine().random().Range(0, static_cast<int>(wayPoints.size())))];
+    targetDestination = wayPoints[static_cast<std::size_t>(
+        engine().random().Range(0, static_cast<int>(wayPoints.size())))];
 }
 
 void TornadoAI::Update() {
     if (NavMeshAgent* agent = nav.Get())
-        if (GameObject* target = targetDestination.Get()) agent->SetDestination(target->transform().position());
+        if (GameObject* target = targetDestination.Get())
+            agent->SetDestination(target->transform().position());
     PlayerHealth* health = playerHealth.Get();
     GameObject* vehicle = player.Get();
     if (!targetSpotted || !health || health->dead || !vehicle) return;
@@ -109,7 +121,8 @@ void TornadoAI::OnTriggerEnter(Collider& other) {
     if (!other.gameObject().CompareTag("Player")) return;
     if (GameObject* image = dangerImage.Get()) image->SetActive(true);
     targetSpotted = true;
-    InvokeRepeating("ShootRock", [this] { ShootRock(); }, 2.0, 2.0);
+    InvokeRepeating(
+        "ShootRock", [this] { ShootRock(); }, 2.0, 2.0);
 }
 
 void TornadoAI::OnTriggerStay(Collider& other) {
@@ -121,7 +134,8 @@ void TornadoAI::OnTriggerStay(Collider& other) {
     if (!body || !vehicle) return;
     // A destroyed vehicle is spun and dragged toward the centre, harder the farther it is.
     body->SetAngularVelocity({6.0f, 6.0f, 6.0f});
-    body->AddForce((transform().position() - vehicle->transform().position()) * 400.0f, ForceMode::Force);
+    body->AddForce((transform().position() - vehicle->transform().position()) * 400.0f,
+                   ForceMode::Force);
 }
 
 void TornadoAI::OnTriggerExit(Collider& other) {
@@ -150,7 +164,8 @@ void TornadoAI::ShootRock() {
         if (!rock || rock->activeSelf()) continue;
         rock->SetActive(true);
         rock->transform().SetPosition(transform().position() + glm::vec3(0.0f, 10.0f, 0.0f));
-        if (Rigidbody* body = rock->GetComponent<Rigidbody>()) body->AddForce(-direction * 30.0f, ForceMode::Force);
+        if (Rigidbody* body = rock->GetComponent<Rigidbody>())
+            body->AddForce(-direction * 30.0f, ForceMode::Force);
         return;
     }
 }

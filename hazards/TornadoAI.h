@@ -22,7 +22,7 @@ class PlayerHealth;
 // stay in it toward the win, hurts a vehicle near its core, throws rocks at it and tosses a
 // destroyed vehicle around.
 class TornadoAI : public Component {
-public:
+  public:
     // Scene-set.
     Ref<GameObject> WayPointHolder;
     Template Rock;
@@ -41,7 +41,7 @@ public:
     // "3/12 Sec": the counter's whole part, the threshold in its shortest form.
     static std::string CounterText(float counter, float threshold);
 
-protected:
+  protected:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
@@ -51,7 +51,7 @@ protected:
     void OnTriggerStay(Collider& other) override;
     void OnTriggerExit(Collider& other) override;
 
-private:
+  private:
     void SetupWayPoints();
     void SetupLevel();
     void OnPLayerSPawned(GameObject& vehicle);

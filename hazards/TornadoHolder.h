@@ -9,14 +9,14 @@ namespace gf::hazards {
 
 // Spins the tornado's four visual layers about world up around the holder, in game time.
 class TornadoHolder : public Component {
-public:
+  public:
     std::vector<Ref<GameObject>> rotationObjects;  // funnel, cloud, cone, shards
     std::vector<float> speeds;                     // degrees per second
 
-protected:
+  protected:
     void Update() override;
 
-private:
+  private:
     void RotateMe(int id) { Spin(id); }
     void RotateCloud(int id) { Spin(id); }
     void RotateCone(int id) { Spin(id); }

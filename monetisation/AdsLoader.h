@@ -15,7 +15,7 @@ enum class BannerPosition { Top, TopLeft, TopRight, Bottom, BottomLeft, BottomRi
 // analytics through it. The first one created lives for the whole run; later copies remove their
 // own object. Every entry point returns at once and never fails into its caller.
 class AdsLoader : public Component {
-public:
+  public:
     // The live scheduler, or null when none was created.
     static AdsLoader* instance();
     // The live scheduler for `caller`; logs an error naming the caller's object when there is none.
@@ -65,7 +65,8 @@ public:
     void BackToMenuFromPauseEventLog();
     void BackToMenuFromMissionResultEventLog();
     void NextFromMissionResultEventLog();
-    void SendSimpleNotification(const std::string& Title, const std::string& Message, double TimeInterval);
+    void SendSimpleNotification(const std::string& Title, const std::string& Message,
+                                double TimeInterval);
     // Seconds as hours, minutes and seconds, "hh:mm:ss".
     std::string ConvertToTime(float Seconds) const;
 
@@ -76,11 +77,11 @@ public:
     BannerPosition bannerPosition() const { return bannerPosition_; }
     int bannerShowRequests() const { return bannerShowRequests_; }
 
-protected:
+  protected:
     void Awake() override;
     void LateUpdate() override;
 
-private:
+  private:
     void Note(const std::string& request);
     void MoveAndShow(BannerPosition position);
 

@@ -25,7 +25,9 @@ constexpr std::array<LevelRow, LevelInfo::kBuiltInLevels> kTable = {{
 }};
 }  // namespace
 
-const LevelRow& LevelInfo::BuiltIn(int level) { return kTable.at(static_cast<std::size_t>(level - 1)); }
+const LevelRow& LevelInfo::BuiltIn(int level) {
+    return kTable.at(static_cast<std::size_t>(level - 1));
+}
 
 bool LevelInfo::UseBuiltIn(int level) {
     if (level < 1 || level > kBuiltInLevels) return false;

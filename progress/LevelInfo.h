@@ -12,7 +12,7 @@ struct LevelRow {
 // The chosen level's parameters, handed from the level screens to the gameplay scene. Process-wide
 // and never saved; all fields start at 0.
 class LevelInfo {
-public:
+  public:
     static int currentlevel;
     static int tornadoSpeed;
     static float dangerZoneTime;

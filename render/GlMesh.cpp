@@ -14,14 +14,19 @@ GlMesh::GlMesh(const std::vector<Vertex>& vertices, const std::vector<unsigned>&
     glBindVertexArray(vao_);
     glGenBuffers(1, &vbo_);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)), vertices.data(), GL_STATIC_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex)),
+                 vertices.data(), GL_STATIC_DRAW);
     glGenBuffers(1, &ibo_);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(unsigned)), indices.data(), GL_STATIC_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(indices.size() * sizeof(unsigned)), indices.data(),
+                 GL_STATIC_DRAW);
     glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, position)));
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                          reinterpret_cast<void*>(offsetof(Vertex, position)));
     glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, normal)));
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                          reinterpret_cast<void*>(offsetof(Vertex, normal)));
     glBindVertexArray(0);
 }
 
@@ -39,7 +44,8 @@ void GlMesh::Draw() const {
 namespace {
 constexpr float kPi = std::numbers::pi_v<float>;
 
-void Quad(std::vector<Vertex>& v, std::vector<unsigned>& idx, glm::vec3 n, glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::vec3 d) {
+void Quad(std::vector<Vertex>& v, std::vector<unsigned>& idx, glm::vec3 n, glm::vec3 a, glm::vec3 b,
+          glm::vec3 c, glm::vec3 d) {
     const auto base = static_cast<unsigned>(v.size());
     for (const glm::vec3& p : {a, b, c, d}) v.push_back({p, n});
     idx.insert(idx.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
@@ -68,13 +74,15 @@ std::vector<Vertex> SphereVertices(std::vector<unsigned>& idx, int slices, int s
         const float phi = kPi * static_cast<float>(i) / static_cast<float>(stacks);
         for (int j = 0; j <= slices; ++j) {
             const float theta = 2.0f * kPi * static_cast<float>(j) / static_cast<float>(slices);
-            glm::vec3 n(std::sin(phi) * std::cos(theta), std::cos(phi), std::sin(phi) * std::sin(theta));
+            glm::vec3 n(std::sin(phi) * std::cos(theta), std::cos(phi),
+                        std::sin(phi) * std::sin(theta));
             v.push_back({n * 0.5f, n});
         }
     }
     for (int i = 0; i < stacks; ++i)
         for (int j = 0; j < slices; ++j) {
-            const auto a = static_cast<unsigned>(i * (slices + 1) + j), b = a + static_cast<unsigned>(slices + 1);
+            const auto a = static_cast<unsigned>(i * (slices + 1) + j),
+                       b = a + static_cast<unsigned>(slices + 1);
             idx.insert(idx.end(), {a, b, a + 1, a + 1, b, b + 1});
         }
     return v;
@@ -105,13 +113,19 @@ std::vector<Vertex> Round(std::vector<unsigned>& idx, int slices, float topRadiu
             const float t = 2.0f * kPi * static_cast<float>(j) / static_cast<float>(slices);
             v.push_back({{std::cos(t) * r, y, std::sin(t) * r}, {0, y < 0 ? -1.0f : 1.0f, 0}});
         }
-        for (int j = 0; j < slices; ++j) idx.insert(idx.end(), {centre, centre + 1 + static_cast<unsigned>(j), centre + 2 + static_cast<unsigned>(j)});
+        for (int j = 0; j < slices; ++j)
+            idx.insert(idx.end(), {centre, centre + 1 + static_cast<unsigned>(j),
+                                   centre + 2 + static_cast<unsigned>(j)});
     }
     return v;
 }
 }  // namespace
 
-std::vector<Vertex> CylinderVertices(std::vector<unsigned>& idx, int slices) { return Round(idx, slices, 0.5f); }
-std::vector<Vertex> ConeVertices(std::vector<unsigned>& idx, int slices) { return Round(idx, slices, 0.0f); }
+std::vector<Vertex> CylinderVertices(std::vector<unsigned>& idx, int slices) {
+    return Round(idx, slices, 0.5f);
+}
+std::vector<Vertex> ConeVertices(std::vector<unsigned>& idx, int slices) {
+    return Round(idx, slices, 0.0f);
+}
 
 }  // namespace gf::render

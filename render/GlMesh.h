@@ -12,7 +12,7 @@ struct Vertex {
 
 // A triangle mesh in GPU buffers (positions and normals, 32-bit indices).
 class GlMesh {
-public:
+  public:
     GlMesh(const std::vector<Vertex>& vertices, const std::vector<unsigned>& indices);
     ~GlMesh();
     GlMesh(const GlMesh&) = delete;
@@ -20,7 +20,7 @@ public:
 
     void Draw() const;
 
-private:
+  private:
     unsigned vao_ = 0, vbo_ = 0, ibo_ = 0;
     int count_ = 0;
 };
@@ -28,7 +28,8 @@ private:
 // Unit shapes centred on the origin: box of side 1, sphere of diameter 1, cylinder and cone of
 // diameter 1 and height 1 (cone tip up).
 std::vector<Vertex> BoxVertices(std::vector<unsigned>& indices);
-std::vector<Vertex> SphereVertices(std::vector<unsigned>& indices, int slices = 18, int stacks = 12);
+std::vector<Vertex> SphereVertices(std::vector<unsigned>& indices, int slices = 18,
+                                   int stacks = 12);
 std::vector<Vertex> CylinderVertices(std::vector<unsigned>& indices, int slices = 18);
 std::vector<Vertex> ConeVertices(std::vector<unsigned>& indices, int slices = 18);
 

@@ -45,6 +45,8 @@ GlProgram::~GlProgram() {
     if (program_) glDeleteProgram(program_);
 }
 
-int GlProgram::Uniform(const char* name) const { return glGetUniformLocation(program_, name); }
+int GlProgram::Uniform(const char* name) const {
+    return glGetUniformLocation(program_, name);
+}
 
 }  // namespace gf::render

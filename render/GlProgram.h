@@ -6,7 +6,7 @@ namespace gf::render {
 
 // A linked GLSL program. Compile or link errors throw with the driver's message.
 class GlProgram {
-public:
+  public:
     GlProgram(const char* vertexSource, const char* fragmentSource);
     ~GlProgram();
     GlProgram(const GlProgram&) = delete;
@@ -15,7 +15,7 @@ public:
     unsigned id() const { return program_; }
     int Uniform(const char* name) const;
 
-private:
+  private:
     unsigned program_ = 0;
 };
 

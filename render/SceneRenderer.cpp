@@ -77,10 +77,18 @@ std::unique_ptr<GlMesh> Make(std::vector<Vertex> (*shape)(std::vector<unsigned>&
     return std::make_unique<GlMesh>(v, idx);
 }
 
-std::vector<Vertex> Box(std::vector<unsigned>& i) { return BoxVertices(i); }
-std::vector<Vertex> Ball(std::vector<unsigned>& i) { return SphereVertices(i); }
-std::vector<Vertex> Tube(std::vector<unsigned>& i) { return CylinderVertices(i); }
-std::vector<Vertex> Spike(std::vector<unsigned>& i) { return ConeVertices(i); }
+std::vector<Vertex> Box(std::vector<unsigned>& i) {
+    return BoxVertices(i);
+}
+std::vector<Vertex> Ball(std::vector<unsigned>& i) {
+    return SphereVertices(i);
+}
+std::vector<Vertex> Tube(std::vector<unsigned>& i) {
+    return CylinderVertices(i);
+}
+std::vector<Vertex> Spike(std::vector<unsigned>& i) {
+    return ConeVertices(i);
+}
 
 struct Item {
     const MeshRenderer* mesh;
@@ -100,8 +108,12 @@ float Hash01(std::uint32_t n) {
 }  // namespace
 
 SceneRenderer::SceneRenderer()
-    : lit_(kLitVertex, kLitFragment), points_(kPointVertex, kPointFragment), box_(Make(Box)), sphere_(Make(Ball)),
-      cylinder_(Make(Tube)), cone_(Make(Spike)) {
+    : lit_(kLitVertex, kLitFragment),
+      points_(kPointVertex, kPointFragment),
+      box_(Make(Box)),
+      sphere_(Make(Ball)),
+      cylinder_(Make(Tube)),
+      cone_(Make(Spike)) {
     glGenVertexArrays(1, &pointVao_);
     glGenBuffers(1, &pointVbo_);
     glBindVertexArray(pointVao_);
@@ -140,7 +152,8 @@ void SceneRenderer::Draw(Scene& scene, int width, int height, double seconds) {
     }
     // Left-handed, like the world: +x to the right of a view along +z.
     const glm::mat4 view = glm::lookAtLH(eye, eye + forward, up);
-    const glm::mat4 proj = glm::perspectiveLH_NO(glm::radians(fov), static_cast<float>(width) / std::max(1, height), nearClip, farClip);
+    const glm::mat4 proj = glm::perspectiveLH_NO(
+        glm::radians(fov), static_cast<float>(width) / std::max(1, height), nearClip, farClip);
     const glm::mat4 viewProj = proj * view;
 
     std::vector<Item> opaque, translucent;
@@ -148,11 +161,13 @@ void SceneRenderer::Draw(Scene& scene, int width, int height, double seconds) {
         if (!m->enabled()) continue;
         glm::mat4 model = m->transform().localToWorld();
         if (m->primitive != Primitive::Heightfield)
-            model = model * glm::translate(glm::mat4(1), m->offset) * glm::mat4_cast(m->rotation) * glm::scale(glm::mat4(1), m->size);
+            model = model * glm::translate(glm::mat4(1), m->offset) * glm::mat4_cast(m->rotation) *
+                    glm::scale(glm::mat4(1), m->size);
         const float d = glm::distance(eye, glm::vec3(model[3]));
         (m->color.w < 0.999f ? translucent : opaque).push_back({m, model, d});
     }
-    std::sort(translucent.begin(), translucent.end(), [](const Item& a, const Item& b) { return a.distance > b.distance; });
+    std::sort(translucent.begin(), translucent.end(),
+              [](const Item& a, const Item& b) { return a.distance > b.distance; });
 
     glUseProgram(lit_.id());
     glUniformMatrix4fv(lit_.Uniform("uViewProj"), 1, GL_FALSE, glm::value_ptr(viewProj));
@@ -160,8 +175,8 @@ void SceneRenderer::Draw(Scene& scene, int width, int height, double seconds) {
     glUniform3fv(lit_.Uniform("uEye"), 1, glm::value_ptr(eye));
     glUniform3fv(lit_.Uniform("uFog"), 1, glm::value_ptr(kSky));
     glUniform1f(lit_.Uniform("uFogDensity"), 1.0f / 700.0f);
-    const int uModel = lit_.Uniform("uModel"), uNormal = lit_.Uniform("uNormal"), uColor = lit_.Uniform("uColor"),
-              uUnlit = lit_.Uniform("uUnlit");
+    const int uModel = lit_.Uniform("uModel"), uNormal = lit_.Uniform("uNormal"),
+              uColor = lit_.Uniform("uColor"), uUnlit = lit_.Uniform("uUnlit");
     auto draw = [&](const Item& item) {
         glUniformMatrix4fv(uModel, 1, GL_FALSE, glm::value_ptr(item.model));
         const glm::mat3 normal = glm::transpose(glm::inverse(glm::mat3(item.model)));
@@ -169,12 +184,21 @@ void SceneRenderer::Draw(Scene& scene, int width, int height, double seconds) {
         glUniform4fv(uColor, 1, glm::value_ptr(item.mesh->color));
         glUniform1i(uUnlit, item.mesh->unlit ? 1 : 0);
         switch (item.mesh->primitive) {
-            case Primitive::Box: box_->Draw(); break;
-            case Primitive::Sphere: sphere_->Draw(); break;
-            case Primitive::Cylinder: cylinder_->Draw(); break;
-            case Primitive::Cone: cone_->Draw(); break;
+            case Primitive::Box:
+                box_->Draw();
+                break;
+            case Primitive::Sphere:
+                sphere_->Draw();
+                break;
+            case Primitive::Cylinder:
+                cylinder_->Draw();
+                break;
+            case Primitive::Cone:
+                cone_->Draw();
+                break;
             case Primitive::Heightfield:
-                if (item.mesh->terrain) Terrain(*item.mesh->terrain).Draw(viewProj, item.model, eye);
+                if (item.mesh->terrain)
+                    Terrain(*item.mesh->terrain).Draw(viewProj, item.model, eye);
                 break;
         }
     };
@@ -193,15 +217,16 @@ void SceneRenderer::Draw(Scene& scene, int width, int height, double seconds) {
     glBindVertexArray(0);
 }
 
-void SceneRenderer::DrawParticles(Scene& scene, const glm::mat4& viewProj, const glm::vec3& eye, int height, float fovY,
-                                  double seconds) {
+void SceneRenderer::DrawParticles(Scene& scene, const glm::mat4& viewProj, const glm::vec3& eye,
+                                  int height, float fovY, double seconds) {
     auto fields = scene.FindObjectsOfType<ParticleField>();
     if (fields.empty()) return;
     glUseProgram(points_.id());
     glEnable(GL_PROGRAM_POINT_SIZE);
     glUniformMatrix4fv(points_.Uniform("uViewProj"), 1, GL_FALSE, glm::value_ptr(viewProj));
     glUniform3fv(points_.Uniform("uEye"), 1, glm::value_ptr(eye));
-    glUniform1f(points_.Uniform("uPixels"), static_cast<float>(height) / (2.0f * std::tan(glm::radians(fovY) * 0.5f)));
+    glUniform1f(points_.Uniform("uPixels"),
+                static_cast<float>(height) / (2.0f * std::tan(glm::radians(fovY) * 0.5f)));
     glBindVertexArray(pointVao_);
     glBindBuffer(GL_ARRAY_BUFFER, pointVbo_);
     const float t = static_cast<float>(seconds);
@@ -216,15 +241,22 @@ void SceneRenderer::DrawParticles(Scene& scene, const glm::mat4& viewProj, const
             p = (p - 0.5f) * field.extent + field.drift * t;
             // Wrap into the box so the field never runs dry.
             for (int a = 0; a < 3; ++a)
-                if (field.extent[a] > 0) p[a] = std::fmod(std::fmod(p[a] + field.extent[a] * 0.5f, field.extent[a]) + field.extent[a], field.extent[a]) - field.extent[a] * 0.5f;
+                if (field.extent[a] > 0)
+                    p[a] = std::fmod(std::fmod(p[a] + field.extent[a] * 0.5f, field.extent[a]) +
+                                         field.extent[a],
+                                     field.extent[a]) -
+                           field.extent[a] * 0.5f;
             if (field.swirl != 0.0f) {
-                const float angle = glm::radians(field.swirl * t * (0.6f + 0.8f * Hash01(seed + 3)));
+                const float angle =
+                    glm::radians(field.swirl * t * (0.6f + 0.8f * Hash01(seed + 3)));
                 const float c = std::cos(angle), s = std::sin(angle);
                 p = {p.x * c - p.z * s, p.y, p.x * s + p.z * c};
             }
             pointScratch_.emplace_back(centre + p, field.particleSize);
         }
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(pointScratch_.size() * sizeof(glm::vec4)), pointScratch_.data(), GL_STREAM_DRAW);
+        glBufferData(GL_ARRAY_BUFFER,
+                     static_cast<GLsizeiptr>(pointScratch_.size() * sizeof(glm::vec4)),
+                     pointScratch_.data(), GL_STREAM_DRAW);
         glUniform4fv(points_.Uniform("uColor"), 1, glm::value_ptr(field.color));
         glDrawArrays(GL_POINTS, 0, static_cast<GLsizei>(pointScratch_.size()));
     }

@@ -1,10 +1,9 @@
 #pragma once
 
+#include <glm/glm.hpp>
 #include <map>
 #include <memory>
 #include <vector>
-
-#include <glm/glm.hpp>
 
 #include "render/GlMesh.h"
 #include "render/GlProgram.h"
@@ -21,7 +20,7 @@ namespace gf::render {
 // then translucent ones back to front), particle fields, a directional light and fog toward the
 // horizon. Needs a current OpenGL 3.3 core context.
 class SceneRenderer {
-public:
+  public:
     SceneRenderer();
     ~SceneRenderer();
 
@@ -29,9 +28,10 @@ public:
 
     static constexpr glm::vec3 kSky{0.62f, 0.7f, 0.8f};
 
-private:
+  private:
     const TerrainMesh& Terrain(const TerrainData& terrain);
-    void DrawParticles(Scene& scene, const glm::mat4& viewProj, const glm::vec3& eye, int height, float fovY, double seconds);
+    void DrawParticles(Scene& scene, const glm::mat4& viewProj, const glm::vec3& eye, int height,
+                       float fovY, double seconds);
 
     GlProgram lit_;
     GlProgram points_;

@@ -16,21 +16,24 @@ std::unique_ptr<GlMesh> BuildChunk(const TerrainData& t, int x0, int z0, int cel
     std::vector<Vertex> v;
     std::vector<unsigned> idx;
     auto vertexAt = [&](int gx, int gz) {
-        const float wx = -half + static_cast<float>(gx) * spacing, wz = -half + static_cast<float>(gz) * spacing;
+        const float wx = -half + static_cast<float>(gx) * spacing,
+                    wz = -half + static_cast<float>(gz) * spacing;
         return Vertex{{wx, t.Sample(gx, gz), wz}, t.NormalAt(wx, wz)};
     };
     for (int j = 0; j < n; ++j)
         for (int i = 0; i < n; ++i) v.push_back(vertexAt(x0 + i * step, z0 + j * step));
     for (int j = 0; j + 1 < n; ++j)
         for (int i = 0; i + 1 < n; ++i) {
-            const auto a = static_cast<unsigned>(j * n + i), b = a + 1, c = a + static_cast<unsigned>(n), d = c + 1;
+            const auto a = static_cast<unsigned>(j * n + i), b = a + 1,
+                       c = a + static_cast<unsigned>(n), d = c + 1;
             // The physics heightfield's diagonal: from (x+1, z) to (x, z+1).
             idx.insert(idx.end(), {a, c, b, b, c, d});
         }
     // Skirts along the four edges.
     auto skirt = [&](int fromIndex, int stride) {
         for (int k = 0; k + 1 < n; ++k) {
-            const auto top0 = static_cast<unsigned>(fromIndex + k * stride), top1 = static_cast<unsigned>(fromIndex + (k + 1) * stride);
+            const auto top0 = static_cast<unsigned>(fromIndex + k * stride),
+                       top1 = static_cast<unsigned>(fromIndex + (k + 1) * stride);
             const auto base = static_cast<unsigned>(v.size());
             Vertex b0 = v[top0], b1 = v[top1];
             b0.position.y -= kSkirt;
@@ -49,7 +52,8 @@ std::unique_ptr<GlMesh> BuildChunk(const TerrainData& t, int x0, int z0, int cel
 
 bool Outside(const glm::mat4& m, const glm::vec3& lo, const glm::vec3& hi) {
     glm::vec4 c[8];
-    for (int i = 0; i < 8; ++i) c[i] = m * glm::vec4(i & 1 ? hi.x : lo.x, i & 2 ? hi.y : lo.y, i & 4 ? hi.z : lo.z, 1.0f);
+    for (int i = 0; i < 8; ++i)
+        c[i] = m * glm::vec4(i & 1 ? hi.x : lo.x, i & 2 ? hi.y : lo.y, i & 4 ? hi.z : lo.z, 1.0f);
     for (int axis = 0; axis < 3; ++axis)
         for (float sign : {-1.0f, 1.0f}) {
             bool all = true;
@@ -68,15 +72,19 @@ TerrainMesh::TerrainMesh(const TerrainData& t) {
             const int size = std::min(kChunkCells, cells - std::max(x0, z0));
             Chunk chunk;
             chunk.fine = BuildChunk(t, x0, z0, size, 1);
-            chunk.coarse = size % kCoarseStep == 0 ? BuildChunk(t, x0, z0, size, kCoarseStep) : nullptr;
+            chunk.coarse =
+                size % kCoarseStep == 0 ? BuildChunk(t, x0, z0, size, kCoarseStep) : nullptr;
             const float half = t.size() * 0.5f, s = t.spacing();
-            chunk.min = {-half + static_cast<float>(x0) * s, t.minHeight() - kSkirt, -half + static_cast<float>(z0) * s};
-            chunk.max = {chunk.min.x + static_cast<float>(size) * s, t.maxHeight(), chunk.min.z + static_cast<float>(size) * s};
+            chunk.min = {-half + static_cast<float>(x0) * s, t.minHeight() - kSkirt,
+                         -half + static_cast<float>(z0) * s};
+            chunk.max = {chunk.min.x + static_cast<float>(size) * s, t.maxHeight(),
+                         chunk.min.z + static_cast<float>(size) * s};
             chunks_.push_back(std::move(chunk));
         }
 }
 
-void TerrainMesh::Draw(const glm::mat4& viewProj, const glm::mat4& model, const glm::vec3& eye) const {
+void TerrainMesh::Draw(const glm::mat4& viewProj, const glm::mat4& model,
+                       const glm::vec3& eye) const {
     const glm::mat4 clip = viewProj * model;
     const glm::vec3 local = glm::vec3(glm::inverse(model) * glm::vec4(eye, 1.0f));
     for (const Chunk& c : chunks_) {

@@ -16,7 +16,7 @@ namespace gf::render {
 // coarse mesh. Skirts hang from every chunk's edges so the two levels of detail meet without
 // gaps. Near chunks follow the physics triangles exactly.
 class TerrainMesh {
-public:
+  public:
     explicit TerrainMesh(const TerrainData& terrain);
     // `model` places the terrain; `draw` is called with each chunk mesh to draw.
     void Draw(const glm::mat4& viewProj, const glm::mat4& model, const glm::vec3& eye) const;
@@ -25,7 +25,7 @@ public:
     static constexpr int kCoarseStep = 4;
     static constexpr float kDetailDistance = 90.0f;
 
-private:
+  private:
     struct Chunk {
         std::unique_ptr<GlMesh> fine, coarse;
         glm::vec3 min, max;

@@ -20,12 +20,16 @@ namespace {
 
 constexpr float kAtlasPixels = 48.0f;  // the atlas is made once at this size and scaled
 
-ImU32 Colour(const glm::vec4& c) { return ImGui::ColorConvertFloat4ToU32(ImVec4(c.x, c.y, c.z, c.w)); }
+ImU32 Colour(const glm::vec4& c) {
+    return ImGui::ColorConvertFloat4ToU32(ImVec4(c.x, c.y, c.z, c.w));
+}
 
-void CentredText(ImDrawList& list, ImFont* font, float size, ImVec2 min, ImVec2 max, ImU32 colour, const std::string& text) {
+void CentredText(ImDrawList& list, ImFont* font, float size, ImVec2 min, ImVec2 max, ImU32 colour,
+                 const std::string& text) {
     const ImVec2 extent = font->CalcTextSizeA(size, FLT_MAX, 0.0f, text.c_str());
     const ImVec2 at((min.x + max.x - extent.x) * 0.5f, (min.y + max.y - extent.y) * 0.5f);
-    list.AddText(font, size, ImVec2(at.x + size * 0.05f, at.y + size * 0.06f), IM_COL32(0, 0, 0, 110), text.c_str());
+    list.AddText(font, size, ImVec2(at.x + size * 0.05f, at.y + size * 0.06f),
+                 IM_COL32(0, 0, 0, 110), text.c_str());
     list.AddText(font, size, at, colour, text.c_str());
 }
 
@@ -64,16 +68,22 @@ void UiRenderer::Draw(Scene& scene, int width, int height, const PointerState& p
         // Scale pulses and pop-ins from the object's scale, about the rect's centre.
         const glm::vec3 s = object->transform().lossyScale();
         const glm::vec2 half = rect->size * 0.5f * glm::vec2(s.x, s.y);
-        const glm::vec2 a = map.ToWindow(rect->position - half), b = map.ToWindow(rect->position + half);
+        const glm::vec2 a = map.ToWindow(rect->position - half),
+                        b = map.ToWindow(rect->position + half);
         const ImVec2 min(a.x, a.y), max(b.x, b.y);
         const float rounding = 8.0f * map.scale;
         const Image* image = object->GetComponent<Image>();
         const Button* button = object->GetComponent<Button>();
-        if (image && image->isActiveAndEnabled()) list.AddRectFilled(min, max, Colour(image->color), rounding);
-        if (const Slider* slider = object->GetComponent<Slider>(); slider && slider->isActiveAndEnabled()) {
+        if (image && image->isActiveAndEnabled())
+            list.AddRectFilled(min, max, Colour(image->color), rounding);
+        if (const Slider* slider = object->GetComponent<Slider>();
+            slider && slider->isActiveAndEnabled()) {
             const float f = glm::clamp(slider->normalizedValue(), 0.0f, 1.0f);
-            const glm::vec4 fill = glm::mix(glm::vec4(0.9f, 0.15f, 0.1f, 1), glm::vec4(0.2f, 0.85f, 0.3f, 1), f);
-            if (f > 0.0f) list.AddRectFilled(min, ImVec2(min.x + (max.x - min.x) * f, max.y), Colour(fill), rounding);
+            const glm::vec4 fill =
+                glm::mix(glm::vec4(0.9f, 0.15f, 0.1f, 1), glm::vec4(0.2f, 0.85f, 0.3f, 1), f);
+            if (f > 0.0f)
+                list.AddRectFilled(min, ImVec2(min.x + (max.x - min.x) * f, max.y), Colour(fill),
+                                   rounding);
             list.AddRect(min, max, IM_COL32(255, 255, 255, 160), rounding, 0, 2.0f * map.scale);
         }
         if (button && button->isActiveAndEnabled()) {
@@ -87,17 +97,23 @@ void UiRenderer::Draw(Scene& scene, int width, int height, const PointerState& p
             list.AddRect(min, max, IM_COL32(255, 255, 255, 90), rounding, 0, 2.0f * map.scale);
             if (!button->label.empty())
                 CentredText(list, font_, (max.y - min.y) * 0.45f, min, max,
-                            button->interactable ? IM_COL32(255, 255, 255, 255) : IM_COL32(150, 150, 150, 255), button->label);
+                            button->interactable ? IM_COL32(255, 255, 255, 255)
+                                                 : IM_COL32(150, 150, 150, 255),
+                            button->label);
         }
-        if (const Text* text = object->GetComponent<Text>(); text && text->isActiveAndEnabled() && !text->text.empty())
-            CentredText(list, font_, static_cast<float>(text->fontSize) * map.scale * s.y, min, max, Colour(text->color), text->text);
+        if (const Text* text = object->GetComponent<Text>();
+            text && text->isActiveAndEnabled() && !text->text.empty())
+            CentredText(list, font_, static_cast<float>(text->fontSize) * map.scale * s.y, min, max,
+                        Colour(text->color), text->text);
     }
     if (notice) {
         const glm::vec2 c = map.ToWindow({640, 650});
         const float size = 28.0f * map.scale;
         const ImVec2 extent = font_->CalcTextSizeA(size, FLT_MAX, 0.0f, notice->c_str());
-        const ImVec2 min(c.x - extent.x * 0.5f - 20 * map.scale, c.y - extent.y * 0.5f - 10 * map.scale);
-        const ImVec2 max(c.x + extent.x * 0.5f + 20 * map.scale, c.y + extent.y * 0.5f + 10 * map.scale);
+        const ImVec2 min(c.x - extent.x * 0.5f - 20 * map.scale,
+                         c.y - extent.y * 0.5f - 10 * map.scale);
+        const ImVec2 max(c.x + extent.x * 0.5f + 20 * map.scale,
+                         c.y + extent.y * 0.5f + 10 * map.scale);
         list.AddRectFilled(min, max, IM_COL32(20, 20, 20, 220), 14.0f * map.scale);
         CentredText(list, font_, size, min, max, IM_COL32(255, 255, 255, 255), *notice);
     }

@@ -23,15 +23,16 @@ struct PointerState {
 // window, with Dear ImGui's draw lists and font atlas: panels, bars, buttons (hover, pressed and
 // greyed looks) and labels at their font size; plus the short on-screen notice.
 class UiRenderer {
-public:
+  public:
     explicit UiRenderer(const std::string& fontFile);
     ~UiRenderer();
     UiRenderer(const UiRenderer&) = delete;
     UiRenderer& operator=(const UiRenderer&) = delete;
 
-    void Draw(Scene& scene, int width, int height, const PointerState& pointer, const std::optional<std::string>& notice);
+    void Draw(Scene& scene, int width, int height, const PointerState& pointer,
+              const std::optional<std::string>& notice);
 
-private:
+  private:
     ImFont* font_ = nullptr;
 };
 

@@ -12,8 +12,8 @@ namespace gf::scenes {
 
 namespace {
 
-GameObject& OutcomePanel(Scene& scene, const std::string& name, const std::string& title, glm::vec4 colour,
-                         GameObject& dialog) {
+GameObject& OutcomePanel(Scene& scene, const std::string& name, const std::string& title,
+                         glm::vec4 colour, GameObject& dialog) {
     GameObject& panel = AddPanel(scene, name, {640, 230}, {560, 90}, colour, &dialog);
     AddLabel(scene, name + "Title", title, {640, 230}, {560, 90}, 56, &panel);
     panel.SetActive(false);
@@ -28,24 +28,32 @@ void BuildGameOverScene(Scene& scene) {
     GameObject& controller = scene.CreateObject("GameOver");
     auto& results = controller.AddComponent<gameplay::GameOver>();
 
-    GameObject& dialog = AddPanel(scene, "Dialoge", {640, 360}, {680, 560}, {0.16f, 0.2f, 0.27f, 0.97f});
+    GameObject& dialog =
+        AddPanel(scene, "Dialoge", {640, 360}, {680, 560}, {0.16f, 0.2f, 0.27f, 0.97f});
     results.Dialoge = &dialog;
-    results.levelComplete = &OutcomePanel(scene, "levelComplete", "LEVEL COMPLETE", {0.15f, 0.55f, 0.25f, 1}, dialog);
+    results.levelComplete =
+        &OutcomePanel(scene, "levelComplete", "LEVEL COMPLETE", {0.15f, 0.55f, 0.25f, 1}, dialog);
     results.crash = &OutcomePanel(scene, "crash", "CRASHED", {0.7f, 0.15f, 0.1f, 1}, dialog);
     results.timeUp = &OutcomePanel(scene, "timeUp", "TIME UP", {0.75f, 0.5f, 0.1f, 1}, dialog);
     AddLabel(scene, "EarnedLabel", "EARNED", {640, 320}, {300, 40}, 28, &dialog);
-    results.totalEarningTxt = AddLabel(scene, "totalEarningTxt", "", {640, 370}, {300, 60}, 48, &dialog).GetComponent<Text>();
+    results.totalEarningTxt =
+        AddLabel(scene, "totalEarningTxt", "", {640, 370}, {300, 60}, 48, &dialog)
+            .GetComponent<Text>();
 
-    GameObject& next = AddButton(scene, "NextBtnFun", "NEXT", {780, 480}, {200, 70}, [&results] { results.NextBtnFun(); }, &dialog);
+    GameObject& next = AddButton(
+        scene, "NextBtnFun", "NEXT", {780, 480}, {200, 70}, [&results] { results.NextBtnFun(); },
+        &dialog);
     next.AddComponent<frontend::BubbleFast>().SetEnabled(false);
     results.nextButton = &next;
-    GameObject& again = AddButton(scene, "RestartBtnFun", "RETRY", {500, 480}, {200, 70}, [&results] { results.RestartBtnFun(); }, &dialog);
+    GameObject& again = AddButton(
+        scene, "RestartBtnFun", "RETRY", {500, 480}, {200, 70},
+        [&results] { results.RestartBtnFun(); }, &dialog);
     again.AddComponent<frontend::BubbleFast>().SetEnabled(false);
     results.restart = &again;
-    AddButton(scene, "HomeBtnFun", "HOME", {560, 580}, {160, 60}, [&results] { results.HomeBtnFun(); }, &dialog,
-              {0.3f, 0.35f, 0.45f, 1});
-    AddButton(scene, "RateNow", "RATE US", {720, 580}, {160, 60}, [&results] { results.RateNow(); }, &dialog,
-              {0.3f, 0.35f, 0.45f, 1});
+    AddButton(scene, "HomeBtnFun", "HOME", {560, 580}, {160, 60},
+              [&results] { results.HomeBtnFun(); }, &dialog, {0.3f, 0.35f, 0.45f, 1});
+    AddButton(scene, "RateNow", "RATE US", {720, 580}, {160, 60}, [&results] { results.RateNow(); },
+              &dialog, {0.3f, 0.35f, 0.45f, 1});
 
     auto& music = scene.CreateObject("source").AddComponent<AudioSource>();
     music.clip = "wind";

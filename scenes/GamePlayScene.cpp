@@ -23,7 +23,8 @@ namespace gf::scenes {
 using gameplay::GameManager;
 
 std::shared_ptr<const TerrainData> GamePlayTerrain() {
-    static const std::shared_ptr<const TerrainData> terrain = TerrainData::Generate(2024, 257, 1024.0f, 14.0f);
+    static const std::shared_ptr<const TerrainData> terrain =
+        TerrainData::Generate(2024, 257, 1024.0f, 14.0f);
     return terrain;
 }
 
@@ -70,36 +71,48 @@ void BuildWorld(Scene& scene, GameManager& gm) {
 
 GameObject& BuildHud(Scene& scene, GameManager& gm) {
     GameObject& hud = scene.CreateObject("HUD");
-    GameObject& pause = AddButton(scene, "PauseGame", "II", {60, 50}, {80, 64}, [&gm] { gm.PauseGame(); }, &hud);
+    GameObject& pause = AddButton(
+        scene, "PauseGame", "II", {60, 50}, {80, 64}, [&gm] { gm.PauseGame(); }, &hud);
     gm.pauseBtn = pause.GetComponent<Button>();
     AddLabel(scene, "HealthLabel", "HEALTH", {190, 30}, {160, 24}, 18, &hud);
-    GameObject& health = AddPanel(scene, "healthSLider", {290, 60}, {360, 26}, {0.2f, 0.05f, 0.05f, 0.85f}, &hud);
+    GameObject& health =
+        AddPanel(scene, "healthSLider", {290, 60}, {360, 26}, {0.2f, 0.05f, 0.05f, 0.85f}, &hud);
     auto& bar = health.AddComponent<Slider>();
     bar.minValue = 0.0f;
     bar.maxValue = 150.0f;
     bar.SetValue(150.0f);
     gm.healthSLider = &bar;
-    gm.timeText = AddLabel(scene, "timeText", "", {640, 40}, {200, 40}, 30, &hud).GetComponent<Text>();
-    gm.MissionText = AddLabel(scene, "MissionText", "", {640, 90}, {700, 30}, 22, &hud).GetComponent<Text>();
-    gm.earningText = AddLabel(scene, "earningText", "", {1150, 100}, {200, 30}, 22, &hud).GetComponent<Text>();
+    gm.timeText =
+        AddLabel(scene, "timeText", "", {640, 40}, {200, 40}, 30, &hud).GetComponent<Text>();
+    gm.MissionText =
+        AddLabel(scene, "MissionText", "", {640, 90}, {700, 30}, 22, &hud).GetComponent<Text>();
+    gm.earningText =
+        AddLabel(scene, "earningText", "", {1150, 100}, {200, 30}, 22, &hud).GetComponent<Text>();
     return hud;
 }
 
 void BuildPausePanel(Scene& scene, GameManager& gm) {
-    GameObject& panel = AddPanel(scene, "PausePanel", {640, 360}, {520, 460}, {0.08f, 0.1f, 0.14f, 0.94f});
+    GameObject& panel =
+        AddPanel(scene, "PausePanel", {640, 360}, {520, 460}, {0.08f, 0.1f, 0.14f, 0.94f});
     AddLabel(scene, "PausedTitle", "PAUSED", {640, 200}, {400, 70}, 56, &panel);
-    AddButton(scene, "Resume", "RESUME", {640, 310}, {320, 70}, [&gm] { gm.Resume(); }, &panel);
-    AddButton(scene, "Restart", "RESTART", {640, 400}, {320, 70}, [&gm] { gm.Restart(); }, &panel);
-    AddButton(scene, "Menu", "MAIN MENU", {640, 490}, {320, 70}, [&gm] { gm.Menu(); }, &panel);
+    AddButton(
+        scene, "Resume", "RESUME", {640, 310}, {320, 70}, [&gm] { gm.Resume(); }, &panel);
+    AddButton(
+        scene, "Restart", "RESTART", {640, 400}, {320, 70}, [&gm] { gm.Restart(); }, &panel);
+    AddButton(
+        scene, "Menu", "MAIN MENU", {640, 490}, {320, 70}, [&gm] { gm.Menu(); }, &panel);
     panel.SetActive(false);
     gm.PausePanel = &panel;
 }
 
 void BuildExitDialog(Scene& scene, GameManager& gm) {
-    GameObject& dialog = AddPanel(scene, "ExitDialoge", {640, 360}, {560, 300}, {0.08f, 0.1f, 0.14f, 0.96f});
+    GameObject& dialog =
+        AddPanel(scene, "ExitDialoge", {640, 360}, {560, 300}, {0.08f, 0.1f, 0.14f, 0.96f});
     AddLabel(scene, "ExitTitle", "QUIT THE GAME?", {640, 290}, {500, 60}, 44, &dialog);
-    AddButton(scene, "ExitYes", "YES", {540, 410}, {180, 70}, [&gm] { gm.ExitYes(); }, &dialog);
-    AddButton(scene, "ExitNo", "NO", {740, 410}, {180, 70}, [&gm] { gm.ExitNo(); }, &dialog);
+    AddButton(
+        scene, "ExitYes", "YES", {540, 410}, {180, 70}, [&gm] { gm.ExitYes(); }, &dialog);
+    AddButton(
+        scene, "ExitNo", "NO", {740, 410}, {180, 70}, [&gm] { gm.ExitNo(); }, &dialog);
     dialog.SetActive(false);
     gm.ExitDialoge = &dialog;
 }

@@ -37,11 +37,16 @@ void BuildVisual(Scene& scene, GameObject& tornado) {
     GameObject& holder = scene.CreateObject("TornadoVisual", &tornado);
     auto& spin = holder.AddComponent<hazards::TornadoHolder>();
     // Funnel: a wide-topped translucent cone standing on its tip.
-    GameObject& funnel = Layer(scene, holder, "Funnel", Primitive::Cone, {34, 70, 34}, {0, 35, 0}, {0.55f, 0.58f, 0.62f, 0.55f});
-    funnel.GetComponent<MeshRenderer>()->rotation = glm::angleAxis(glm::radians(180.0f), glm::vec3(1, 0, 0));
-    GameObject& cloud = Layer(scene, holder, "Cloud", Primitive::Sphere, {110, 18, 110}, {0, 74, 0}, {0.35f, 0.37f, 0.42f, 0.7f});
-    GameObject& cone = Layer(scene, holder, "Cone", Primitive::Cone, {12, 60, 12}, {0, 30, 0}, {0.3f, 0.3f, 0.33f, 0.8f});
-    cone.GetComponent<MeshRenderer>()->rotation = glm::angleAxis(glm::radians(180.0f), glm::vec3(1, 0, 0));
+    GameObject& funnel = Layer(scene, holder, "Funnel", Primitive::Cone, {34, 70, 34}, {0, 35, 0},
+                               {0.55f, 0.58f, 0.62f, 0.55f});
+    funnel.GetComponent<MeshRenderer>()->rotation =
+        glm::angleAxis(glm::radians(180.0f), glm::vec3(1, 0, 0));
+    GameObject& cloud = Layer(scene, holder, "Cloud", Primitive::Sphere, {110, 18, 110}, {0, 74, 0},
+                              {0.35f, 0.37f, 0.42f, 0.7f});
+    GameObject& cone = Layer(scene, holder, "Cone", Primitive::Cone, {12, 60, 12}, {0, 30, 0},
+                             {0.3f, 0.3f, 0.33f, 0.8f});
+    cone.GetComponent<MeshRenderer>()->rotation =
+        glm::angleAxis(glm::radians(180.0f), glm::vec3(1, 0, 0));
     GameObject& shards = scene.CreateObject("Shards", &holder);
     auto& debris = shards.AddComponent<ParticleField>();
     debris.count = 160;
@@ -54,7 +59,8 @@ void BuildVisual(Scene& scene, GameObject& tornado) {
     for (int i = 0; i < 6; ++i) {  // a few big pieces circling off the centre
         const float a = static_cast<float>(i) * 1.047f;
         Layer(scene, shards, "Shard" + std::to_string(i + 1), Primitive::Box, {1.5f, 1.0f, 2.0f},
-              {std::cos(a) * 14.0f, static_cast<float>(i) * 6.0f - 15.0f, std::sin(a) * 14.0f}, {0.4f, 0.3f, 0.2f, 1});
+              {std::cos(a) * 14.0f, static_cast<float>(i) * 6.0f - 15.0f, std::sin(a) * 14.0f},
+              {0.4f, 0.3f, 0.2f, 1});
     }
     spin.rotationObjects = {&funnel, &cloud, &cone, &shards};
     spin.speeds = {-120.0f, 25.0f, 200.0f, 160.0f};
@@ -64,7 +70,7 @@ GameObject& BuildWayPoints(Scene& scene) {
     const auto terrain = GamePlayTerrain();
     GameObject& holder = scene.CreateObject("WayPoints");
     // Eight points on a loose ring around the middle of the map, away from the spawn point.
-    const glm::vec2 points[] = {{0, 120}, {180, 160}, {260, -20}, {160, -220},
+    const glm::vec2 points[] = {{0, 120},     {180, 160},  {260, -20},  {160, -220},
                                 {-120, -260}, {-280, -60}, {-220, 180}, {40, 320}};
     int n = 0;
     for (const glm::vec2& p : points) {
@@ -105,8 +111,10 @@ GameObject& BuildTornado(Scene& scene, GameObject& hud) {
     ai.Rock = RockTemplate();
     ai.poolRockAmount = kRockPool;
     ai.dangerZoneTimerText =
-        AddLabel(scene, "dangerZoneTimerText", "", {1090, 160}, {300, 50}, 36, &hud).GetComponent<Text>();
-    GameObject& warning = AddPanel(scene, "dangerImage", {1090, 215}, {300, 46}, {0.85f, 0.1f, 0.05f, 0.85f}, &hud);
+        AddLabel(scene, "dangerZoneTimerText", "", {1090, 160}, {300, 50}, 36, &hud)
+            .GetComponent<Text>();
+    GameObject& warning =
+        AddPanel(scene, "dangerImage", {1090, 215}, {300, 46}, {0.85f, 0.1f, 0.05f, 0.85f}, &hud);
     AddLabel(scene, "DangerLabel", "DANGER ZONE", {1090, 215}, {300, 46}, 28, &warning);
     warning.SetActive(false);
     ai.dangerImage = &warning;

@@ -25,8 +25,9 @@ GameObject& AddPanel(Scene& scene, const std::string& name, glm::vec2 centre, gl
     return object;
 }
 
-GameObject& AddButton(Scene& scene, const std::string& name, const std::string& label, glm::vec2 centre,
-                      glm::vec2 size, std::function<void()> onClick, GameObject* parent, glm::vec4 colour) {
+GameObject& AddButton(Scene& scene, const std::string& name, const std::string& label,
+                      glm::vec2 centre, glm::vec2 size, std::function<void()> onClick,
+                      GameObject* parent, glm::vec4 colour) {
     GameObject& object = AddPanel(scene, name, centre, size, colour, parent);
     auto& button = object.AddComponent<Button>();
     button.label = label;

@@ -12,7 +12,7 @@
 #include <sstream>
 #include <vector>
 
-#include "app/GameScenarioCommands.h"
+#include "app/HeadlessRunner.h"
 #include "app/TornadoAutopilot.h"
 #include "app/desktop/SdlAudio.h"
 #include "app/desktop/SdlInput.h"
@@ -31,7 +31,9 @@ namespace {
 using Clock = std::chrono::steady_clock;
 constexpr const char* kFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 
-double Since(Clock::time_point t) { return std::chrono::duration<double>(Clock::now() - t).count(); }
+double Since(Clock::time_point t) {
+    return std::chrono::duration<double>(Clock::now() - t).count();
+}
 
 struct Window {
     SDL_Window* window = nullptr;
@@ -54,8 +56,9 @@ bool OpenWindow(Window& w, Log& log) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-    w.window = SDL_CreateWindow("galeforce", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1280, 720,
-                                SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    w.window =
+        SDL_CreateWindow("galeforce", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1280, 720,
+                         SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!w.window) {
         log.Error(std::string("No window: ") + SDL_GetError());
         return false;
@@ -77,46 +80,42 @@ bool WritePng(const std::string& file, int width, int height) {
     std::vector<unsigned char> flipped(pixels.size());
     const size_t row = static_cast<size_t>(width * 3);
     for (int y = 0; y < height; ++y)
-        std::copy_n(&pixels[static_cast<size_t>(height - 1 - y) * row], row, &flipped[static_cast<size_t>(y) * row]);
-    return stbi_write_png(file.c_str(), width, height, 3, flipped.data(), static_cast<int>(row)) != 0;
+        std::copy_n(&pixels[static_cast<size_t>(height - 1 - y) * row], row,
+                    &flipped[static_cast<size_t>(y) * row]);
+    return stbi_write_png(file.c_str(), width, height, 3, flipped.data(), static_cast<int>(row)) !=
+           0;
 }
 
 double Percentile(std::vector<double> v, double p) {
     if (v.empty()) return 0.0;
     std::sort(v.begin(), v.end());
-    return v[std::min(v.size() - 1, static_cast<size_t>(p * static_cast<double>(v.size() - 1) + 0.5))];
+    return v[std::min(v.size() - 1,
+                      static_cast<size_t>(p * static_cast<double>(v.size() - 1) + 0.5))];
 }
 
 class Desktop {
-public:
+  public:
     Desktop(Engine& engine, const Options& options, Window& window)
-        : engine_(engine), options_(options), window_(window), ui_(kFont), audio_(engine.audio(), engine.log()),
+        : engine_(engine),
+          options_(options),
+          window_(window),
+          ui_(kFont),
+          audio_(engine.audio(), engine.log()),
           input_(engine) {}
 
     int Run() {
         if (!options_.script.empty()) {
-            if (int code = PlayScript(); code != 0) return code;
+            if (int code = PlayScript(engine_, options_); code != 0) return code;
         }
         if (options_.benchFrames > 0) return Bench();
         return Loop();
     }
 
-private:
-    int PlayScript() {
-        std::ifstream in(options_.script);
-        std::stringstream text;
-        text << in.rdbuf();
-        ScenarioRunner runner(engine_, options_.frameTime);
-        TornadoAutopilot autopilot(engine_);
-        RegisterGameCommands(runner, autopilot);
-        const auto result = runner.Run(text.str());
-        if (!result.passed()) std::cerr << options_.script << ": " << result.message << "\n";
-        return result.exitCode();
-    }
-
+  private:
     void Draw(int w, int h) {
         scene_.Draw(engine_.scene(), w, h, engine_.time().time());
-        ui_.Draw(engine_.scene(), w, h, {input_.hovered(), input_.pressed()}, engine_.application().currentNotice());
+        ui_.Draw(engine_.scene(), w, h, {input_.hovered(), input_.pressed()},
+                 engine_.application().currentNotice());
     }
 
     bool Pump(int w, int h) {
@@ -154,7 +153,8 @@ private:
             if (lastFrame) break;
             if (!vsync && !fixed) {
                 const double spent = Since(now);
-                if (spent < 1.0 / 60.0) SDL_Delay(static_cast<Uint32>((1.0 / 60.0 - spent) * 1000.0));
+                if (spent < 1.0 / 60.0)
+                    SDL_Delay(static_cast<Uint32>((1.0 / 60.0 - spent) * 1000.0));
             }
         }
         return 0;
@@ -192,7 +192,8 @@ private:
         }
         int w = 0, h = 0;
         window_.Size(w, h);
-        std::printf("frame times over %zu frames at %dx%d (ms)      median     p95\n", total.size(), w, h);
+        std::printf("frame times over %zu frames at %dx%d (ms)      median     p95\n", total.size(),
+                    w, h);
         auto row = [](const char* name, const std::vector<double>& v) {
             std::printf("  %-8s %33.3f %7.3f\n", name, Percentile(v, 0.5), Percentile(v, 0.95));
         };

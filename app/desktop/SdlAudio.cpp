@@ -63,7 +63,10 @@ SdlAudio::SdlAudio(AudioMixer& mixer, Log& log) : mixer_(mixer) {
         v->gain = source.mute ? 0.0f : source.volume;
         v->pitch = source.pitch;
         // A source has one looping voice at most; a new Play restarts it.
-        if (v->loop) std::erase_if(voices_, [&](const auto& old) { return old->loop && old->source.Get() == &source; });
+        if (v->loop)
+            std::erase_if(voices_, [&](const auto& old) {
+                return old->loop && old->source.Get() == &source;
+            });
         voices_.push_back(std::move(v));
         SDL_UnlockAudioDevice(device_);
     });
@@ -80,7 +83,8 @@ void SdlAudio::Update() {
     if (!device_) return;
     SDL_LockAudioDevice(device_);
     listener_ = mixer_.listenerVolume();
-    std::erase_if(voices_, [](const auto& v) { return v->loop && (!v->source || !v->source->isPlaying()); });
+    std::erase_if(voices_,
+                  [](const auto& v) { return v->loop && (!v->source || !v->source->isPlaying()); });
     for (auto& v : voices_)
         if (AudioSource* s = v->source.Get(); s && v->loop) {
             v->gain = s->audibleVolume();
@@ -90,7 +94,8 @@ void SdlAudio::Update() {
 }
 
 void SdlAudio::Callback(void* self, unsigned char* stream, int length) {
-    static_cast<SdlAudio*>(self)->Mix(reinterpret_cast<float*>(stream), length / static_cast<int>(sizeof(float)));
+    static_cast<SdlAudio*>(self)->Mix(reinterpret_cast<float*>(stream),
+                                      length / static_cast<int>(sizeof(float)));
 }
 
 void SdlAudio::Mix(float* out, int frames) {

@@ -17,7 +17,7 @@ namespace gf::app {
 // "engine", "wind"; others a short tone), with each source's volume, pitch and mute and the
 // listener volume. Without an audio device it stays silent.
 class SdlAudio {
-public:
+  public:
     SdlAudio(AudioMixer& mixer, Log& log);
     ~SdlAudio();
     SdlAudio(const SdlAudio&) = delete;
@@ -29,7 +29,7 @@ public:
 
     struct Voice;
 
-private:
+  private:
     static void Callback(void* self, unsigned char* stream, int length);
     void Mix(float* out, int frames);
 

@@ -11,21 +11,36 @@ namespace gf::app {
 namespace {
 std::optional<Key> KeyOf(SDL_Keycode code) {
     switch (code) {
-        case SDLK_ESCAPE: case SDLK_AC_BACK: return Key::Escape;
-        case SDLK_UP: return Key::Up;
-        case SDLK_DOWN: return Key::Down;
-        case SDLK_LEFT: return Key::Left;
-        case SDLK_RIGHT: return Key::Right;
-        case SDLK_w: return Key::W;
-        case SDLK_a: return Key::A;
-        case SDLK_s: return Key::S;
-        case SDLK_d: return Key::D;
-        case SDLK_SPACE: return Key::Space;
-        case SDLK_RETURN: return Key::Return;
-        default: return std::nullopt;
+        case SDLK_ESCAPE:
+        case SDLK_AC_BACK:
+            return Key::Escape;
+        case SDLK_UP:
+            return Key::Up;
+        case SDLK_DOWN:
+            return Key::Down;
+        case SDLK_LEFT:
+            return Key::Left;
+        case SDLK_RIGHT:
+            return Key::Right;
+        case SDLK_w:
+            return Key::W;
+        case SDLK_a:
+            return Key::A;
+        case SDLK_s:
+            return Key::S;
+        case SDLK_d:
+            return Key::D;
+        case SDLK_SPACE:
+            return Key::Space;
+        case SDLK_RETURN:
+            return Key::Return;
+        default:
+            return std::nullopt;
     }
 }
-float Stick(Sint16 v) { return v > -4000 && v < 4000 ? 0.0f : static_cast<float>(v) / 32767.0f; }
+float Stick(Sint16 v) {
+    return v > -4000 && v < 4000 ? 0.0f : static_cast<float>(v) / 32767.0f;
+}
 }  // namespace
 
 SdlInput::~SdlInput() {
@@ -33,7 +48,8 @@ SdlInput::~SdlInput() {
 }
 
 void SdlInput::Pointer(int x, int y, bool held, int width, int height) {
-    const glm::vec2 canvas = CanvasMapping::ForWindow(width, height).ToCanvas({static_cast<float>(x), static_cast<float>(y)});
+    const glm::vec2 canvas = CanvasMapping::ForWindow(width, height)
+                                 .ToCanvas({static_cast<float>(x), static_cast<float>(y)});
     engine_.input().SetPointer(canvas, held);
     hovered_ = ButtonAt(engine_.scene(), canvas);
 }
@@ -41,13 +57,16 @@ void SdlInput::Pointer(int x, int y, bool held, int width, int height) {
 bool SdlInput::Handle(const SDL_Event& e, int width, int height) {
     Input& in = engine_.input();
     switch (e.type) {
-        case SDL_QUIT: return false;
+        case SDL_QUIT:
+            return false;
         case SDL_KEYDOWN:
         case SDL_KEYUP:
             if (e.key.repeat) break;
             if (auto key = KeyOf(e.key.keysym.sym)) in.SetKeyHeld(*key, e.type == SDL_KEYDOWN);
             break;
-        case SDL_MOUSEMOTION: Pointer(e.motion.x, e.motion.y, mouseHeld_, width, height); break;
+        case SDL_MOUSEMOTION:
+            Pointer(e.motion.x, e.motion.y, mouseHeld_, width, height);
+            break;
         case SDL_MOUSEBUTTONDOWN:
             if (e.button.button != SDL_BUTTON_LEFT) break;
             mouseHeld_ = true;
@@ -65,20 +84,25 @@ bool SdlInput::Handle(const SDL_Event& e, int width, int height) {
             if (!controller_) controller_ = SDL_GameControllerOpen(e.cdevice.which);
             break;
         case SDL_CONTROLLERAXISMOTION:
-            if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX) in.SetAxisOverride("Horizontal", Stick(e.caxis.value));
-            if (e.caxis.axis == SDL_CONTROLLER_AXIS_TRIGGERLEFT) leftTrigger_ = Stick(e.caxis.value);
-            if (e.caxis.axis == SDL_CONTROLLER_AXIS_TRIGGERRIGHT) rightTrigger_ = Stick(e.caxis.value);
+            if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX)
+                in.SetAxisOverride("Horizontal", Stick(e.caxis.value));
+            if (e.caxis.axis == SDL_CONTROLLER_AXIS_TRIGGERLEFT)
+                leftTrigger_ = Stick(e.caxis.value);
+            if (e.caxis.axis == SDL_CONTROLLER_AXIS_TRIGGERRIGHT)
+                rightTrigger_ = Stick(e.caxis.value);
             in.SetAxisOverride("Vertical", rightTrigger_ - leftTrigger_);
             break;
         case SDL_CONTROLLERBUTTONDOWN:
         case SDL_CONTROLLERBUTTONUP: {
             const bool down = e.type == SDL_CONTROLLERBUTTONDOWN;
             if (e.cbutton.button == SDL_CONTROLLER_BUTTON_A) in.SetKeyHeld(Key::Space, down);
-            if (e.cbutton.button == SDL_CONTROLLER_BUTTON_BACK || e.cbutton.button == SDL_CONTROLLER_BUTTON_B)
+            if (e.cbutton.button == SDL_CONTROLLER_BUTTON_BACK ||
+                e.cbutton.button == SDL_CONTROLLER_BUTTON_B)
                 in.SetKeyHeld(Key::Escape, down);
             break;
         }
-        default: break;
+        default:
+            break;
     }
     return true;
 }

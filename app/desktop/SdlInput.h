@@ -14,7 +14,7 @@ namespace gf::app {
 // Turns SDL events into the engine's input: keys, a game controller, the pointer and clicks on
 // the UI. A click reaches a button when it is pressed and released over it.
 class SdlInput {
-public:
+  public:
     explicit SdlInput(Engine& engine) : engine_(engine) {}
     ~SdlInput();
 
@@ -23,7 +23,7 @@ public:
     const Button* hovered() const { return hovered_.Get(); }
     const Button* pressed() const { return pressed_.Get(); }
 
-private:
+  private:
     void Pointer(int x, int y, bool held, int width, int height);
 
     Engine& engine_;

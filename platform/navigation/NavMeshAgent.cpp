@@ -17,17 +17,21 @@ bool NavMeshAgent::SetDestination(const glm::vec3& target) {
 
 float NavMeshAgent::remainingDistance() const {
     if (!hasDestination_) return 0.0f;
-    glm::vec2 d(destination_.x - transform().position().x, destination_.z - transform().position().z);
+    glm::vec2 d(destination_.x - transform().position().x,
+                destination_.z - transform().position().z);
     return glm::length(d);
 }
 
 void NavMeshAgent::Warp(const glm::vec3& position) {
-    transform().SetPosition({position.x, GroundHeight(position.x, position.z) + baseOffset, position.z});
+    transform().SetPosition(
+        {position.x, GroundHeight(position.x, position.z) + baseOffset, position.z});
     velocity_ = glm::vec3(0.0f);
     currentSpeed_ = 0.0f;
 }
 
-void NavMeshAgent::Start() { ground_ = scene().FindObjectOfType<Terrain>(); }
+void NavMeshAgent::Start() {
+    ground_ = scene().FindObjectOfType<Terrain>();
+}
 
 float NavMeshAgent::GroundHeight(float x, float z) {
     if (!ground_) ground_ = scene().FindObjectOfType<Terrain>();
@@ -53,7 +57,8 @@ void NavMeshAgent::Update() {
     currentSpeed_ = std::max(0.0f, currentSpeed_);
 
     glm::vec2 step(0.0f);
-    if (distance > 1e-4f) step = toTarget / distance * std::min(currentSpeed_ * dt, std::max(0.0f, left));
+    if (distance > 1e-4f)
+        step = toTarget / distance * std::min(currentSpeed_ * dt, std::max(0.0f, left));
     pos.x += step.x;
     pos.z += step.y;
     pos.y = GroundHeight(pos.x, pos.z) + baseOffset;

@@ -13,12 +13,12 @@ class Terrain;
 // `angularSpeed`, slows to stop `stoppingDistance` short of the target, and keeps its feet on the
 // scene's terrain (if there is one). Moves every frame in game time.
 class NavMeshAgent : public Component {
-public:
-    float speed = 3.5f;          // units per second
-    float acceleration = 8.0f;   // units per second squared
-    float angularSpeed = 120.0f; // degrees per second
+  public:
+    float speed = 3.5f;           // units per second
+    float acceleration = 8.0f;    // units per second squared
+    float angularSpeed = 120.0f;  // degrees per second
     float stoppingDistance = 0.0f;
-    float baseOffset = 0.0f;     // height of the object's origin above the ground
+    float baseOffset = 0.0f;  // height of the object's origin above the ground
     bool updateRotation = true;
     bool isStopped = false;
 
@@ -31,11 +31,11 @@ public:
     // Places the agent at once (no travel), on the ground.
     void Warp(const glm::vec3& position);
 
-protected:
+  protected:
     void Start() override;
     void Update() override;
 
-private:
+  private:
     float GroundHeight(float x, float z);
 
     Ref<Terrain> ground_;

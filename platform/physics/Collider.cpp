@@ -8,17 +8,18 @@
 namespace gf {
 
 Rigidbody* Collider::attachedRigidbody() const {
-    for (const Transform* t = &transform(); t; t = t->parent())
-        if (auto* rb = t->gameObject().GetComponent<Rigidbody>(); rb && rb->isActiveAndEnabled())
-            return rb;
-    return nullptr;
+    return FindAttachedRigidbody(transform());
 }
 
 void Collider::MarkShapeChanged() {
     if (isActiveAndEnabled()) engine().physics().ShapeChanged(*this);
 }
 
-void Collider::OnEnable() { engine().physics().Add(*this); }
-void Collider::OnDisable() { engine().physics().Remove(*this); }
+void Collider::OnEnable() {
+    engine().physics().Add(*this);
+}
+void Collider::OnDisable() {
+    engine().physics().Remove(*this);
+}
 
 }  // namespace gf

@@ -35,7 +35,7 @@ using ShapeSpec = std::variant<BoxShape, SphereShape, CapsuleShape, ConvexShape,
 // parent (or own object) that has one, and are static otherwise; a trigger reports objects
 // entering, staying in and leaving it instead of colliding.
 class Collider : public Component {
-public:
+  public:
     bool isTrigger = false;
     glm::vec3 center{0.0f};
 
@@ -45,19 +45,19 @@ public:
     // Tell the world that the shape's size changed.
     void MarkShapeChanged();
 
-protected:
+  protected:
     void OnEnable() override;
     void OnDisable() override;
 };
 
 class BoxCollider : public Collider {
-public:
+  public:
     glm::vec3 size{1.0f};
     ShapeSpec Shape() const override { return BoxShape{size}; }
 };
 
 class SphereCollider : public Collider {
-public:
+  public:
     float radius = 0.5f;
     ShapeSpec Shape() const override { return SphereShape{radius}; }
     // Sets the radius and rebuilds the shape.
@@ -68,20 +68,20 @@ public:
 };
 
 class CapsuleCollider : public Collider {
-public:
+  public:
     float radius = 0.5f;
     float height = 2.0f;
     ShapeSpec Shape() const override { return CapsuleShape{radius, height}; }
 };
 
 class ConvexCollider : public Collider {
-public:
+  public:
     std::vector<glm::vec3> points;
     ShapeSpec Shape() const override { return ConvexShape{points}; }
 };
 
 class TerrainCollider : public Collider {
-public:
+  public:
     std::shared_ptr<const TerrainData> terrain;
     ShapeSpec Shape() const override { return HeightfieldShape{terrain}; }
 };

@@ -1,7 +1,7 @@
 #include "physics/PhysicsWorld.h"
 
-#include <btBulletDynamicsCommon.h>
 #include <BulletCollision/CollisionShapes/btHeightfieldTerrainShape.h>
+#include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
 #include <chrono>
@@ -24,7 +24,7 @@ namespace gf {
 
 // Delivers contact callbacks; a friend of Component so the steps stay protected.
 class PhysicsEvents {
-public:
+  public:
     static void TriggerEnter(Component& c, Collider& other) { c.OnTriggerEnter(other); }
     static void TriggerStay(Component& c, Collider& other) { c.OnTriggerStay(other); }
     static void TriggerExit(Component& c, Collider& other) { c.OnTriggerExit(other); }
@@ -35,11 +35,21 @@ public:
 
 namespace {
 
-btVector3 Bt(const glm::vec3& v) { return {v.x, v.y, v.z}; }
-glm::vec3 Glm(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
-btQuaternion Bt(const glm::quat& q) { return {q.x, q.y, q.z, q.w}; }
-glm::quat Glm(const btQuaternion& q) { return glm::quat(q.w(), q.x(), q.y(), q.z()); }
-btTransform Pose(const glm::vec3& p, const glm::quat& r) { return btTransform(Bt(r), Bt(p)); }
+btVector3 Bt(const glm::vec3& v) {
+    return {v.x, v.y, v.z};
+}
+glm::vec3 Glm(const btVector3& v) {
+    return {v.x(), v.y(), v.z()};
+}
+btQuaternion Bt(const glm::quat& q) {
+    return {q.x, q.y, q.z, q.w};
+}
+glm::quat Glm(const btQuaternion& q) {
+    return glm::quat(q.w(), q.x(), q.y(), q.z());
+}
+btTransform Pose(const glm::vec3& p, const glm::quat& r) {
+    return btTransform(Bt(r), Bt(p));
+}
 
 constexpr float kContactDistance = 0.01f;  // solid contacts within this count as touching
 constexpr int kMaxSubsteps = 8;
@@ -124,12 +134,14 @@ struct PhysicsWorld::Impl {
         const float smax = std::max({s.x, s.y, s.z});
         const ShapeSpec spec = c.Shape();
         if (auto* box = std::get_if<BoxShape>(&spec))
-            return std::make_unique<btBoxShape>(Bt(glm::max(box->size * s * 0.5f, glm::vec3(1e-3f))));
+            return std::make_unique<btBoxShape>(
+                Bt(glm::max(box->size * s * 0.5f, glm::vec3(1e-3f))));
         if (auto* sphere = std::get_if<SphereShape>(&spec))
             return std::make_unique<btSphereShape>(std::max(1e-3f, sphere->radius * smax));
         if (auto* cap = std::get_if<CapsuleShape>(&spec)) {
             const float r = std::max(1e-3f, cap->radius * std::max(s.x, s.z));
-            return std::make_unique<btCapsuleShape>(r, std::max(0.0f, cap->height * s.y - 2.0f * r));
+            return std::make_unique<btCapsuleShape>(r,
+                                                    std::max(0.0f, cap->height * s.y - 2.0f * r));
         }
         if (auto* hull = std::get_if<ConvexShape>(&spec)) {
             auto shape = std::make_unique<btConvexHullShape>();
@@ -209,7 +221,8 @@ struct PhysicsWorld::Impl {
         btRigidBody* rb = body.rb();
         rb->setUserPointer(&body);
         rb->setActivationState(DISABLE_DEACTIVATION);
-        if (rbc.isKinematic) rb->setCollisionFlags(rb->getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
+        if (rbc.isKinematic)
+            rb->setCollisionFlags(rb->getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
         const int mask = body.colliders.empty() ? 0 : btBroadphaseProxy::AllFilter;
         world.addRigidBody(rb, body.colliders.empty() ? 0 : btBroadphaseProxy::DefaultFilter, mask);
         ApplyGravityFlag(body);  // after adding: the world sets its gravity on add
@@ -241,7 +254,8 @@ struct PhysicsWorld::Impl {
         body.shapes.push_back(std::move(shape));
         body.co->setUserPointer(&body);
         const bool heightfield = std::holds_alternative<HeightfieldShape>(body.collider->Shape());
-        int flags = heightfield ? btCollisionObject::CF_STATIC_OBJECT : btCollisionObject::CF_KINEMATIC_OBJECT;
+        int flags = heightfield ? btCollisionObject::CF_STATIC_OBJECT
+                                : btCollisionObject::CF_KINEMATIC_OBJECT;
         if (body.collider->isTrigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
         body.co->setCollisionFlags(flags);
         body.co->setActivationState(DISABLE_DEACTIVATION);
@@ -251,7 +265,8 @@ struct PhysicsWorld::Impl {
                                      btBroadphaseProxy::DefaultFilter);
         } else {
             world.addCollisionObject(body.co.get(), btBroadphaseProxy::StaticFilter,
-                                     btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::StaticFilter ^
+                                     btBroadphaseProxy::AllFilter ^
+                                         btBroadphaseProxy::StaticFilter ^
                                          btBroadphaseProxy::SensorTrigger);
         }
         body.rebuild = false;
@@ -375,14 +390,15 @@ struct PhysicsWorld::Impl {
             const glm::quat rot = Glm(pose.getRotation());
             const glm::vec3 origin = Glm(pose.getOrigin()) - rot * body->com();
             const glm::vec3 up = rot * glm::vec3(0, 1, 0);
-            const float massShare = std::max(1e-3f, rbc->mass) / static_cast<float>(body->wheels.size());
+            const float massShare =
+                std::max(1e-3f, rbc->mass) / static_cast<float>(body->wheels.size());
             int grounded = 0;
             for (WheelMount& m : body->wheels) grounded += m.wheel->grounded_;
             // Every wheel reads the same body state; the impulses are applied together after.
             std::vector<std::pair<btVector3, btVector3>> impulses;
             for (WheelMount& m : body->wheels)
-                if (auto impulse = StepWheel(*m.wheel, *rb, origin + rot * m.local, rot, up, massShare,
-                                             std::max(1, grounded), h))
+                if (auto impulse = StepWheel(*m.wheel, *rb, origin + rot * m.local, rot, up,
+                                             massShare, std::max(1, grounded), h))
                     impulses.push_back(*impulse);
             for (const auto& [impulse, at] : impulses) rb->applyImpulse(impulse, at);
         }
@@ -391,7 +407,8 @@ struct PhysicsWorld::Impl {
     // Updates the wheel's state and returns the impulse of its tyre and spring, and where it
     // acts relative to the centre of mass; nothing when the wheel is in the air.
     std::optional<std::pair<btVector3, btVector3>> StepWheel(WheelCollider& w, btRigidBody& rb,
-                                                             const glm::vec3& mount, const glm::quat& rot,
+                                                             const glm::vec3& mount,
+                                                             const glm::quat& rot,
                                                              const glm::vec3& up, float massShare,
                                                              int groundedWheels, float h) {
         const float reach = w.suspensionDistance + w.radius;
@@ -434,8 +451,12 @@ struct PhysicsWorld::Impl {
 
         // Mass the contact point offers along each tyre axis, shared by the grounded wheels.
         const float share = 1.0f / static_cast<float>(std::max(1, groundedWheels));
-        const float sideMass = share / std::max(1e-6f, static_cast<float>(rb.computeImpulseDenominator(Bt(contact), Bt(side))));
-        const float longMass = share / std::max(1e-6f, static_cast<float>(rb.computeImpulseDenominator(Bt(contact), Bt(forward))));
+        const float sideMass =
+            share / std::max(1e-6f, static_cast<float>(
+                                        rb.computeImpulseDenominator(Bt(contact), Bt(side))));
+        const float longMass =
+            share / std::max(1e-6f, static_cast<float>(
+                                        rb.computeImpulseDenominator(Bt(contact), Bt(forward))));
         (void)massShare;
 
         float fx = w.motorTorque / std::max(0.05f, w.radius);
@@ -463,8 +484,10 @@ struct PhysicsWorld::Impl {
         const glm::vec3 at = contact + up * (w.radius * 0.3f);
 
         float omega = vf / std::max(0.05f, w.radius);
-        if (w.brakeTorque > 0.0f && usage > 1.0f && std::abs(fx) > 0.0f && w.motorTorque == 0.0f) omega = 0.0f;
-        if (usage > 1.0f && w.motorTorque != 0.0f) omega += std::copysign(std::abs(w.forwardSlip_) * 10.0f, w.motorTorque);
+        if (w.brakeTorque > 0.0f && usage > 1.0f && std::abs(fx) > 0.0f && w.motorTorque == 0.0f)
+            omega = 0.0f;
+        if (usage > 1.0f && w.motorTorque != 0.0f)
+            omega += std::copysign(std::abs(w.forwardSlip_) * 10.0f, w.motorTorque);
         w.rpm_ = omega * 60.0f / (2.0f * static_cast<float>(M_PI));
         w.spinAngle_ += omega * h;
         return std::make_pair(Bt(force * h), Bt(at) - com);
@@ -476,7 +499,7 @@ struct PhysicsWorld::Impl {
             for (const WheelMount& m : body->wheels) {
                 const float speed = body->co ? body->rb()->getLinearVelocity().length() : 0.0f;
                 n = std::max(n, speed < m.wheel->substepThreshold_ ? m.wheel->substepsBelow_
-                                                                    : m.wheel->substepsAbove_);
+                                                                   : m.wheel->substepsAbove_);
             }
         return std::clamp(n, 1, kMaxSubsteps);
     }
@@ -527,12 +550,21 @@ struct PhysicsWorld::Impl {
     }
 
     struct Event {
-        enum class Kind { TriggerEnter, TriggerStay, TriggerExit, CollisionEnter, CollisionStay, CollisionExit } kind;
+        enum class Kind {
+            TriggerEnter,
+            TriggerStay,
+            TriggerExit,
+            CollisionEnter,
+            CollisionStay,
+            CollisionExit
+        } kind;
         Ref<Collider> self, other;
         glm::vec3 point{0.0f}, normal{0.0f};
     };
 
-    static bool Receives(const GameObject& o) { return o.activeInHierarchy() && !o.IsDestroyPending(); }
+    static bool Receives(const GameObject& o) {
+        return o.activeInHierarchy() && !o.IsDestroyPending();
+    }
 
     // Components on the collider's object, and on its body's object when that is another one.
     static std::vector<GameObject*> Receivers(Collider& c) {
@@ -553,8 +585,11 @@ struct PhysicsWorld::Impl {
         info.point = e.point;
         info.normal = e.normal;
         if (info.rigidbody || self->attachedRigidbody()) {
-            const glm::vec3 mine = self->attachedRigidbody() ? self->attachedRigidbody()->GetPointVelocity(e.point) : glm::vec3(0);
-            const glm::vec3 theirs = info.rigidbody ? info.rigidbody->GetPointVelocity(e.point) : glm::vec3(0);
+            const glm::vec3 mine = self->attachedRigidbody()
+                                       ? self->attachedRigidbody()->GetPointVelocity(e.point)
+                                       : glm::vec3(0);
+            const glm::vec3 theirs =
+                info.rigidbody ? info.rigidbody->GetPointVelocity(e.point) : glm::vec3(0);
             info.relativeVelocity = theirs - mine;
         }
         for (GameObject* target : Receivers(*self)) {
@@ -564,12 +599,24 @@ struct PhysicsWorld::Impl {
                 Component& c = *comps[i];
                 if (c.IsDestroyPending()) continue;
                 switch (e.kind) {
-                    case Event::Kind::TriggerEnter: PhysicsEvents::TriggerEnter(c, *other); break;
-                    case Event::Kind::TriggerStay: PhysicsEvents::TriggerStay(c, *other); break;
-                    case Event::Kind::TriggerExit: PhysicsEvents::TriggerExit(c, *other); break;
-                    case Event::Kind::CollisionEnter: PhysicsEvents::CollisionEnter(c, info); break;
-                    case Event::Kind::CollisionStay: PhysicsEvents::CollisionStay(c, info); break;
-                    case Event::Kind::CollisionExit: PhysicsEvents::CollisionExit(c, info); break;
+                    case Event::Kind::TriggerEnter:
+                        PhysicsEvents::TriggerEnter(c, *other);
+                        break;
+                    case Event::Kind::TriggerStay:
+                        PhysicsEvents::TriggerStay(c, *other);
+                        break;
+                    case Event::Kind::TriggerExit:
+                        PhysicsEvents::TriggerExit(c, *other);
+                        break;
+                    case Event::Kind::CollisionEnter:
+                        PhysicsEvents::CollisionEnter(c, info);
+                        break;
+                    case Event::Kind::CollisionStay:
+                        PhysicsEvents::CollisionStay(c, info);
+                        break;
+                    case Event::Kind::CollisionExit:
+                        PhysicsEvents::CollisionExit(c, info);
+                        break;
                 }
                 if (!e.self.Get() || !e.other.Get() || !Receives(*target)) break;
             }
@@ -582,7 +629,8 @@ struct PhysicsWorld::Impl {
         Collect(triggers, contacts);
         using K = Event::Kind;
         std::vector<Event> events;
-        auto add = [&](K kind, Collider* self, Collider* other, const Contact* c = nullptr, bool flip = false) {
+        auto add = [&](K kind, Collider* self, Collider* other, const Contact* c = nullptr,
+                       bool flip = false) {
             Event e{kind, self, other};
             if (c) {
                 e.point = c->point;
@@ -615,7 +663,9 @@ struct PhysicsWorld::Impl {
         // Enter, stay, exit, in that order.
         std::stable_sort(events.begin(), events.end(), [](const Event& a, const Event& b) {
             auto rank = [](K k) {
-                return k == K::TriggerEnter || k == K::CollisionEnter ? 0 : k == K::TriggerStay || k == K::CollisionStay ? 1 : 2;
+                return k == K::TriggerEnter || k == K::CollisionEnter ? 0
+                       : k == K::TriggerStay || k == K::CollisionStay ? 1
+                                                                      : 2;
             };
             return rank(a.kind) < rank(b.kind);
         });
@@ -637,7 +687,8 @@ struct PhysicsWorld::Impl {
         for (auto it = contactPairs.begin(); it != contactPairs.end();) {
             if (it->first.first == &gone || it->first.second == &gone) {
                 Collider* other = it->first.first == &gone ? it->first.second : it->first.first;
-                events.push_back({Event::Kind::CollisionExit, other, &gone, it->second.point, it->second.normal});
+                events.push_back({Event::Kind::CollisionExit, other, &gone, it->second.point,
+                                  it->second.normal});
                 it = contactPairs.erase(it);
             } else {
                 ++it;
@@ -693,8 +744,9 @@ bool PhysicsWorld::Raycast(const glm::vec3& origin, const glm::vec3& direction, 
     const btVector3 from = Bt(origin), to = Bt(origin + dir * maxDistance);
     Callback cb(from, to);
     cb.m_collisionFilterGroup = btBroadphaseProxy::DefaultFilter;
-    cb.m_collisionFilterMask = hitTriggers ? btBroadphaseProxy::AllFilter
-                                           : btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::SensorTrigger;
+    cb.m_collisionFilterMask =
+        hitTriggers ? btBroadphaseProxy::AllFilter
+                    : btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::SensorTrigger;
     w.world.rayTest(from, to, cb);
     if (!cb.hasHit()) return false;
     if (hit) {
@@ -708,7 +760,9 @@ bool PhysicsWorld::Raycast(const glm::vec3& origin, const glm::vec3& direction, 
     return true;
 }
 
-glm::vec3 PhysicsWorld::gravity() const { return Glm(impl_->world.getGravity()); }
+glm::vec3 PhysicsWorld::gravity() const {
+    return Glm(impl_->world.getGravity());
+}
 
 void PhysicsWorld::SetGravity(const glm::vec3& g) {
     impl_->world.setGravity(Bt(g));
@@ -750,7 +804,8 @@ void PhysicsWorld::Remove(Collider& collider) {
 void PhysicsWorld::ShapeChanged(Collider& collider) {
     Impl& w = *impl_;
     if (auto it = w.owner.find(&collider); it != w.owner.end()) it->second->rebuild = true;
-    if (auto it = w.standalone.find(&collider); it != w.standalone.end()) it->second->rebuild = true;
+    if (auto it = w.standalone.find(&collider); it != w.standalone.end())
+        it->second->rebuild = true;
     w.structureDirty = true;
 }
 
@@ -779,7 +834,8 @@ void PhysicsWorld::Add(WheelCollider& wheel) {
     impl_->wheels.push_back(&wheel);
     impl_->structureDirty = true;
     if (Rigidbody* rb = wheel.attachedRigidbody())
-        if (auto it = impl_->dynamic.find(rb); it != impl_->dynamic.end()) it->second->rebuild = true;
+        if (auto it = impl_->dynamic.find(rb); it != impl_->dynamic.end())
+            it->second->rebuild = true;
 }
 
 void PhysicsWorld::Remove(WheelCollider& wheel) {
@@ -824,14 +880,23 @@ void PhysicsWorld::AddForce(Rigidbody& rb, const glm::vec3& force, ForceMode mod
     btRigidBody* b = body->rb();
     const float mass = std::max(1e-3f, rb.mass);
     switch (mode) {
-        case ForceMode::Force: b->applyCentralForce(Bt(force)); break;
-        case ForceMode::Acceleration: b->applyCentralForce(Bt(force * mass)); break;
-        case ForceMode::Impulse: b->applyCentralImpulse(Bt(force)); break;
-        case ForceMode::VelocityChange: b->setLinearVelocity(b->getLinearVelocity() + Bt(force)); break;
+        case ForceMode::Force:
+            b->applyCentralForce(Bt(force));
+            break;
+        case ForceMode::Acceleration:
+            b->applyCentralForce(Bt(force * mass));
+            break;
+        case ForceMode::Impulse:
+            b->applyCentralImpulse(Bt(force));
+            break;
+        case ForceMode::VelocityChange:
+            b->setLinearVelocity(b->getLinearVelocity() + Bt(force));
+            break;
     }
 }
 
-void PhysicsWorld::AddForceAtPosition(Rigidbody& rb, const glm::vec3& force, const glm::vec3& point) {
+void PhysicsWorld::AddForceAtPosition(Rigidbody& rb, const glm::vec3& force,
+                                      const glm::vec3& point) {
     PhysicsBody* body = impl_->BodyOf(rb);
     if (!body || !body->co || rb.isKinematic) return;
     body->rb()->applyForce(Bt(force), Bt(point) - body->rb()->getCenterOfMassPosition());
@@ -852,7 +917,8 @@ void PhysicsWorld::SetGravityEnabled(Rigidbody& rb, bool on) {
 glm::vec3 PhysicsWorld::PointVelocity(const Rigidbody& rb, const glm::vec3& point) const {
     PhysicsBody* body = impl_->BodyOf(rb);
     if (!body || !body->co) return rb.pendingVelocity_;
-    return Glm(body->rb()->getVelocityInLocalPoint(Bt(point) - body->rb()->getCenterOfMassPosition()));
+    return Glm(
+        body->rb()->getVelocityInLocalPoint(Bt(point) - body->rb()->getCenterOfMassPosition()));
 }
 
 glm::vec3 PhysicsWorld::WorldCenterOfMass(const Rigidbody& rb) const {

@@ -17,7 +17,7 @@ class WheelCollider;
 // the trigger (enter, stay, exit) and collision (enter, stay, exit) callbacks of that step.
 // No Bullet type leaves this class.
 class PhysicsWorld : public FixedStepSystem {
-public:
+  public:
     explicit PhysicsWorld(Log& log);
     ~PhysicsWorld() override;
     PhysicsWorld(const PhysicsWorld&) = delete;
@@ -58,7 +58,7 @@ public:
 
     struct Impl;
 
-private:
+  private:
     std::unique_ptr<Impl> impl_;
     double busySeconds_ = 0.0;
 };

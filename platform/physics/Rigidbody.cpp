@@ -6,8 +6,19 @@
 
 namespace gf {
 
-void Rigidbody::OnEnable() { engine().physics().Add(*this); }
-void Rigidbody::OnDisable() { engine().physics().Remove(*this); }
+Rigidbody* FindAttachedRigidbody(const Transform& from) {
+    for (const Transform* t = &from; t; t = t->parent())
+        if (auto* rb = t->gameObject().GetComponent<Rigidbody>(); rb && rb->isActiveAndEnabled())
+            return rb;
+    return nullptr;
+}
+
+void Rigidbody::OnEnable() {
+    engine().physics().Add(*this);
+}
+void Rigidbody::OnDisable() {
+    engine().physics().Remove(*this);
+}
 
 void Rigidbody::SetUseGravity(bool on) {
     useGravity_ = on;
@@ -27,7 +38,8 @@ void Rigidbody::SetVelocity(const glm::vec3& v) {
 }
 
 glm::vec3 Rigidbody::angularVelocity() const {
-    return isActiveAndEnabled() ? engine().physics().AngularVelocity(*this) : pendingAngularVelocity_;
+    return isActiveAndEnabled() ? engine().physics().AngularVelocity(*this)
+                                : pendingAngularVelocity_;
 }
 
 void Rigidbody::SetAngularVelocity(const glm::vec3& w) {
@@ -51,7 +63,8 @@ void Rigidbody::AddTorque(const glm::vec3& torque) {
 }
 
 glm::vec3 Rigidbody::GetPointVelocity(const glm::vec3& worldPoint) const {
-    return isActiveAndEnabled() ? engine().physics().PointVelocity(*this, worldPoint) : pendingVelocity_;
+    return isActiveAndEnabled() ? engine().physics().PointVelocity(*this, worldPoint)
+                                : pendingVelocity_;
 }
 
 glm::vec3 Rigidbody::worldCenterOfMass() const {

@@ -12,11 +12,11 @@ struct PhysicsBody;
 // A simulated body. Its solid colliders are those on its object and below it (down to the next
 // rigid body). Setting the object's transform from game code teleports the body.
 class Rigidbody : public Component {
-public:
+  public:
     float mass = 1.0f;
-    float drag = 0.0f;         // linear damping per second
-    float angularDrag = 0.05f;  // angular damping per second
-    bool isKinematic = false;   // moved by its transform only
+    float drag = 0.0f;             // linear damping per second
+    float angularDrag = 0.05f;     // angular damping per second
+    bool isKinematic = false;      // moved by its transform only
     glm::vec3 centerOfMass{0.0f};  // in the object's space
 
     bool useGravity() const { return useGravity_; }
@@ -35,16 +35,19 @@ public:
 
     PhysicsBody* body() const { return body_; }
 
-protected:
+  protected:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     friend class PhysicsWorld;
     PhysicsBody* body_ = nullptr;
     bool useGravity_ = true;
     glm::vec3 pendingVelocity_{0.0f};
     glm::vec3 pendingAngularVelocity_{0.0f};
 };
+
+// The enabled rigid body on `t`'s object or its nearest parent that has one, or null.
+Rigidbody* FindAttachedRigidbody(const Transform& t);
 
 }  // namespace gf

@@ -18,7 +18,9 @@ float Hash(std::uint32_t seed, int x, int z) {
     return static_cast<float>(h & 0xFFFFFF) / static_cast<float>(0xFFFFFF);
 }
 
-float Smooth(float t) { return t * t * (3.0f - 2.0f * t); }
+float Smooth(float t) {
+    return t * t * (3.0f - 2.0f * t);
+}
 
 // Value noise on a lattice of unit cells, smoothly interpolated.
 float ValueNoise(std::uint32_t seed, float x, float z) {
@@ -34,7 +36,8 @@ float ValueNoise(std::uint32_t seed, float x, float z) {
 }  // namespace
 
 TerrainData::TerrainData(int samples, float size)
-    : samples_(std::max(2, samples)), size_(size),
+    : samples_(std::max(2, samples)),
+      size_(size),
       heights_(static_cast<std::size_t>(samples_ * samples_), 0.0f) {}
 
 std::shared_ptr<TerrainData> TerrainData::Generate(std::uint32_t seed, int samples, float size,
@@ -47,14 +50,16 @@ std::shared_ptr<TerrainData> TerrainData::Generate(std::uint32_t seed, int sampl
             // Three octaves with a base wavelength of about 250 units: long, low hills.
             const float wx = static_cast<float>(x) * data->spacing() / 250.0f;
             const float wz = static_cast<float>(z) * data->spacing() / 250.0f;
-            float h = ValueNoise(seed, wx, wz) + 0.35f * ValueNoise(seed + 1, wx * 2.3f, wz * 2.3f) +
+            float h = ValueNoise(seed, wx, wz) +
+                      0.35f * ValueNoise(seed + 1, wx * 2.3f, wz * 2.3f) +
                       0.12f * ValueNoise(seed + 2, wx * 5.1f, wz * 5.1f);
             raw[static_cast<std::size_t>(z * data->samples_ + x)] = h;
             lo = std::min(lo, h);
             hi = std::max(hi, h);
         }
     const float span = std::max(1e-6f, hi - lo);
-    for (std::size_t i = 0; i < raw.size(); ++i) data->heights_[i] = (raw[i] - lo) / span * amplitude;
+    for (std::size_t i = 0; i < raw.size(); ++i)
+        data->heights_[i] = (raw[i] - lo) / span * amplitude;
     data->minHeight_ = 0.0f;
     data->maxHeight_ = amplitude;
     return data;

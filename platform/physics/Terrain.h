@@ -12,7 +12,7 @@ namespace gf {
 // A square grid of heights centred on the origin. Heights between samples follow the same two
 // triangles per cell as the physics heightfield, so a ray cast and HeightAt agree.
 class TerrainData {
-public:
+  public:
     // `samples` per side (>= 2) over `size` units; heights all 0.
     TerrainData(int samples, float size);
     // Gentle hills from seeded value noise: `amplitude` is the largest height above the lowest.
@@ -24,7 +24,9 @@ public:
     float spacing() const { return size_ / static_cast<float>(samples_ - 1); }
     float minHeight() const { return minHeight_; }
     float maxHeight() const { return maxHeight_; }
-    float Sample(int x, int z) const { return heights_[static_cast<std::size_t>(z * samples_ + x)]; }
+    float Sample(int x, int z) const {
+        return heights_[static_cast<std::size_t>(z * samples_ + x)];
+    }
     void SetSample(int x, int z, float h);
     const std::vector<float>& heights() const { return heights_; }
 
@@ -33,7 +35,7 @@ public:
     glm::vec3 NormalAt(float x, float z) const;
     bool Contains(float x, float z) const;
 
-private:
+  private:
     int samples_;
     float size_;
     float minHeight_ = 0.0f;
@@ -43,7 +45,7 @@ private:
 
 // The scene's ground: drawing, navigation and the terrain collider read its data.
 class Terrain : public Component {
-public:
+  public:
     std::shared_ptr<const TerrainData> data;
     float HeightAt(float x, float z) const { return data ? data->HeightAt(x, z) : 0.0f; }
 };

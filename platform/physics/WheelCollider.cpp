@@ -10,10 +10,7 @@
 namespace gf {
 
 Rigidbody* WheelCollider::attachedRigidbody() const {
-    for (const Transform* t = &transform(); t; t = t->parent())
-        if (auto* rb = t->gameObject().GetComponent<Rigidbody>(); rb && rb->isActiveAndEnabled())
-            return rb;
-    return nullptr;
+    return FindAttachedRigidbody(transform());
 }
 
 void WheelCollider::GetWorldPose(glm::vec3& position, glm::quat& rotation) const {
@@ -21,9 +18,9 @@ void WheelCollider::GetWorldPose(glm::vec3& position, glm::quat& rotation) const
     const Transform* body = attachedRigidbody() ? &attachedRigidbody()->transform() : &t;
     const glm::quat bodyRot = body->rotation();
     const glm::vec3 up = bodyRot * glm::vec3(0, 1, 0);
-    const float travel = grounded_ ? std::clamp(suspensionDistance + radius - compression_, 0.0f,
-                                                suspensionDistance)
-                                   : suspensionDistance;
+    const float travel =
+        grounded_ ? std::clamp(suspensionDistance + radius - compression_, 0.0f, suspensionDistance)
+                  : suspensionDistance;
     position = t.position() - up * travel;
     rotation = bodyRot * glm::angleAxis(glm::radians(steerAngle), glm::vec3(0, 1, 0)) *
                glm::angleAxis(spinAngle_, glm::vec3(1, 0, 0));
@@ -35,7 +32,11 @@ void WheelCollider::ConfigureVehicleSubsteps(float speedThreshold, int stepsBelo
     substepsAbove_ = std::max(1, stepsAbove);
 }
 
-void WheelCollider::OnEnable() { engine().physics().Add(*this); }
-void WheelCollider::OnDisable() { engine().physics().Remove(*this); }
+void WheelCollider::OnEnable() {
+    engine().physics().Add(*this);
+}
+void WheelCollider::OnDisable() {
+    engine().physics().Remove(*this);
+}
 
 }  // namespace gf

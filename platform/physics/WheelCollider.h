@@ -19,7 +19,7 @@ struct WheelFriction {
 // a spring and damper, and tyre forces limited by a friction circle, so the car can accelerate,
 // brake, turn and slide. Torques are in newton-metres, angles in degrees.
 class WheelCollider : public Component {
-public:
+  public:
     float radius = 0.4f;
     float suspensionDistance = 0.3f;
     float spring = 35000.0f;  // newtons per metre of compression
@@ -42,11 +42,11 @@ public:
     float sidewaysSlip() const { return sidewaysSlip_; }
     Rigidbody* attachedRigidbody() const;
 
-protected:
+  protected:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     friend class PhysicsWorld;
     float rpm_ = 0.0f;
     bool grounded_ = false;

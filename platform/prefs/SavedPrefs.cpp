@@ -181,25 +181,18 @@ bool SavedPrefs::HasKey(std::string_view key) const {
 }
 
 void SavedPrefs::SetInt(std::string_view key, int value) {
-    Value v{static_cast<std::int32_t>(value)};
-    auto it = cache_.find(key);
-    if (it == cache_.end()) {
-        cache_.emplace(std::string(key), v);
-    } else {
-        it->second = v;
-    }
-    Write(key, v);
+    Store(key, Value{static_cast<std::int32_t>(value)});
 }
 
 void SavedPrefs::SetString(std::string_view key, std::string_view value) {
-    Value v{std::string(value)};
+    Store(key, Value{std::string(value)});
+}
+
+void SavedPrefs::Store(std::string_view key, Value value) {
     auto it = cache_.find(key);
-    if (it == cache_.end()) {
-        cache_.emplace(std::string(key), v);
-    } else {
-        it->second = v;
-    }
-    Write(key, v);
+    if (it == cache_.end()) it = cache_.emplace(std::string(key), Value{}).first;
+    it->second = std::move(value);
+    Write(key, it->second);
 }
 
 void SavedPrefs::Write(std::string_view key, const Value& value) {

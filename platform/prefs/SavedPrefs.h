@@ -55,6 +55,7 @@ class SavedPrefs {
     void LoadReadOnly();
     void Close();
     void MoveAside(const std::string& why);
+    void Store(std::string_view key, Value value);
     void Write(std::string_view key, const Value& value);
 
     Log& log_;

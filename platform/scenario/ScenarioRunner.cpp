@@ -206,7 +206,8 @@ void ScenarioRunner::RegisterBuiltins() {
         if (!object) return CheckResult{false, what, "no object named " + a[0].text};
         const glm::vec3 p = object->transform().position();
         const std::string& axis = a[1].text;
-        if (axis != "x" && axis != "y" && axis != "z") throw ScenarioError(line, "axis must be x, y or z.");
+        if (axis != "x" && axis != "y" && axis != "z")
+            throw ScenarioError(line, "axis must be x, y or z.");
         const double v = axis == "x" ? p.x : axis == "y" ? p.y : p.z;
         return CheckResult{CompareNumbers(v, a[2].text, Number(a[3], line), line), what,
                            a[0].text + " " + axis + " = " + FormatNumber(v)};
@@ -337,15 +338,17 @@ void ScenarioRunner::RegisterBuiltins() {
                         }
                         return std::nullopt;
                     });
-    RegisterCommand("set-active", [](ScenarioRunner& r, const ScenarioLine& l) -> std::optional<CheckResult> {
-        ExpectArgs(l, 2, 2, "set-active NAME on|off");
-        GameObject* object = r.engine().scene().Find(l.args[0].text, true);
-        if (!object) return CheckResult{false, "an object named " + l.args[0].text, "none"};
-        if (l.args[1].text != "on" && l.args[1].text != "off")
-            throw ScenarioError(l.number, "set-active takes on or off.");
-        object->SetActive(l.args[1].text == "on");
-        return std::nullopt;
-    });
+    RegisterCommand("set-active",
+                    [](ScenarioRunner& r, const ScenarioLine& l) -> std::optional<CheckResult> {
+                        ExpectArgs(l, 2, 2, "set-active NAME on|off");
+                        GameObject* object = r.engine().scene().Find(l.args[0].text, true);
+                        if (!object)
+                            return CheckResult{false, "an object named " + l.args[0].text, "none"};
+                        if (l.args[1].text != "on" && l.args[1].text != "off")
+                            throw ScenarioError(l.number, "set-active takes on or off.");
+                        object->SetActive(l.args[1].text == "on");
+                        return std::nullopt;
+                    });
     RegisterCommand(
         "set-platform", [](ScenarioRunner& r, const ScenarioLine& l) -> std::optional<CheckResult> {
             ExpectArgs(l, 1, 1, "set-platform android|iphone|desktop");

@@ -14,7 +14,8 @@ Button* ButtonAt(Scene& scene, const glm::vec2& canvasPoint) {
         if (object->IsDestroyPending() || !object->activeInHierarchy()) continue;
         auto* button = object->GetComponent<Button>();
         auto* rect = object->GetComponent<CanvasRect>();
-        if (button && rect && button->isActiveAndEnabled() && rect->Contains(canvasPoint)) hit = button;
+        if (button && rect && button->isActiveAndEnabled() && rect->Contains(canvasPoint))
+            hit = button;
     }
     return hit;
 }

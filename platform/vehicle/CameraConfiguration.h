@@ -6,7 +6,7 @@ namespace gf {
 
 // Per-vehicle placement of the follow camera.
 class CameraConfiguration : public Component {
-public:
+  public:
     float distance = 6.0f;
     float height = 2.2f;
 };

@@ -15,7 +15,8 @@ struct CarLayout {
     float wheelRadius = 0.38f;
     float track = 1.6f;      // distance between left and right wheels
     float wheelbase = 2.6f;  // distance between front and rear axles
-    float rideHeight = 0.45f;  // wheel mounts above the body's bottom... body bottom above ground at rest
+    float rideHeight =
+        0.45f;  // wheel mounts above the body's bottom... body bottom above ground at rest
     VehicleTuning tuning;
     std::string colliderTag = "Untagged";
 };

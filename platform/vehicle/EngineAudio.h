@@ -6,7 +6,7 @@ namespace gf {
 
 // Raises the pitch of the vehicle's engine hum (an audio source on the same object) with speed.
 class EngineAudio : public Component {
-protected:
+  protected:
     void LateUpdate() override;
 };
 

@@ -16,7 +16,7 @@ class WheelCamera;
 
 // Chases a vehicle from behind and above, smoothly, after everything else has moved.
 class FollowCamera : public Component {
-public:
+  public:
     float distance = 6.0f;
     float height = 2.2f;
     float positionSmoothing = 6.0f;  // higher follows more tightly
@@ -35,7 +35,7 @@ public:
     void Place(const glm::vec3& position, const glm::quat& rotation);
     void ApplyConfiguration(const CameraConfiguration& configuration);
 
-protected:
+  protected:
     void LateUpdate() override;
 };
 

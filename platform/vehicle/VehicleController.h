@@ -12,12 +12,12 @@ class WheelCollider;
 
 // Tuning of one vehicle, set by its template.
 struct VehicleTuning {
-    float mass = 1200.0f;          // kg
-    float motorTorque = 1600.0f;   // newton-metres per driven wheel at full throttle
-    float brakeTorque = 3000.0f;   // newton-metres per wheel
-    float topSpeed = 38.0f;        // metres per second
-    float grip = 1.2f;             // tyre friction, 1 = ordinary road tyre
-    float steeringLock = 32.0f;    // degrees at standstill
+    float mass = 1200.0f;         // kg
+    float motorTorque = 1600.0f;  // newton-metres per driven wheel at full throttle
+    float brakeTorque = 3000.0f;  // newton-metres per wheel
+    float topSpeed = 38.0f;       // metres per second
+    float grip = 1.2f;            // tyre friction, 1 = ordinary road tyre
+    float steeringLock = 32.0f;   // degrees at standstill
     bool rearWheelDrive = true;
     bool frontWheelDrive = false;
 };
@@ -33,7 +33,7 @@ struct DriveInput {
 // Drives a four-wheeled car from the player's controls. Switched off (disabled), the car no
 // longer answers them: the motor, steering and brakes are released.
 class VehicleController : public Component {
-public:
+  public:
     VehicleTuning tuning;
     Ref<WheelCollider> frontLeft, frontRight, rearLeft, rearRight;
 
@@ -43,12 +43,12 @@ public:
     float forwardSpeed() const;  // metres per second along the car
     Rigidbody* body() const { return body_.Get(); }
 
-protected:
+  protected:
     void Awake() override;
     void FixedUpdate() override;
     void OnDisable() override;
 
-private:
+  private:
     DriveInput ReadPlayerInput() const;
     void Apply(const DriveInput& input);
     void ForEachWheel(auto&& fn) const;

@@ -9,10 +9,10 @@ class WheelCollider;
 
 // Keeps a drawn wheel on its wheel collider's pose: turning, steering and riding the suspension.
 class WheelVisual : public Component {
-public:
+  public:
     Ref<WheelCollider> wheel;
 
-protected:
+  protected:
     void LateUpdate() override;
 };
 

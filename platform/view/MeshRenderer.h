@@ -16,7 +16,7 @@ enum class Primitive { Box, Sphere, Cylinder, Cone, Heightfield };
 // diameter in x and z, height in y; all centred, cones pointing up) at an offset in the object's
 // space, in a colour; alpha below 1 draws it translucent.
 class MeshRenderer : public Component {
-public:
+  public:
     Primitive primitive = Primitive::Box;
     glm::vec3 size{1.0f};
     glm::vec3 offset{0.0f};

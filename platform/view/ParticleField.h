@@ -9,7 +9,7 @@ namespace gf {
 // A box of drifting particles around the object (snowfall, debris); only drawn, never simulated
 // by the game.
 class ParticleField : public Component {
-public:
+  public:
     int count = 400;
     glm::vec3 extent{40.0f, 20.0f, 40.0f};  // size of the box, centred on the object
     glm::vec3 drift{0.0f, -2.0f, 0.0f};     // units per second

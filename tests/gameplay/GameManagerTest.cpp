@@ -17,7 +17,8 @@ TEST_F(GameManagerTest, StartsWithTheSavedDefaultVehicleAndTheTopRightBanner) {
     ASSERT_NE(GameManager::Instance(), nullptr);
     ASSERT_NE(gm().player(), nullptr);
     EXPECT_EQ(gm().player()->name(), "player");
-    EXPECT_FLOAT_EQ(gm().player()->GetComponent<VehicleController>()->tuning.mass, 1500.0f);  // vehicle 0
+    EXPECT_FLOAT_EQ(gm().player()->GetComponent<VehicleController>()->tuning.mass,
+                    1500.0f);  // vehicle 0
     EXPECT_TRUE(ads().bannerVisible());
     EXPECT_EQ(ads().bannerPosition(), monetisation::BannerPosition::TopRight);
     EXPECT_EQ(engine->scene().FindObjectsOfType<VehicleController>().size(), 1u);
@@ -30,9 +31,11 @@ struct SavedVehicle : GamePlayFixture, ::testing::WithParamInterface<std::pair<i
 
 TEST_P(SavedVehicle, SpawnsTheSavedIndexOrVehicleZeroWithAWarning) {
     ASSERT_NE(gm().player(), nullptr);
-    EXPECT_FLOAT_EQ(gm().player()->GetComponent<VehicleController>()->tuning.mass, GetParam().second);
+    EXPECT_FLOAT_EQ(gm().player()->GetComponent<VehicleController>()->tuning.mass,
+                    GetParam().second);
     const LogLevel warning = LogLevel::Warning;
-    EXPECT_EQ(engine->log().Contains("spawning vehicle 0", &warning), GetParam().first >= 5 || GetParam().first < 0);
+    EXPECT_EQ(engine->log().Contains("spawning vehicle 0", &warning),
+              GetParam().first >= 5 || GetParam().first < 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Indexes, SavedVehicle,
@@ -42,8 +45,10 @@ INSTANTIATE_TEST_SUITE_P(Indexes, SavedVehicle,
 TEST_F(GameManagerTest, SpawnEventCallsSubscribersInOrderWithTheVehicle) {
     std::vector<std::string> calls;
     int a = 0, b = 0;
-    GameManager::OnPLayerSPawned.Subscribe(&a, [&](GameObject& p) { calls.push_back("a:" + p.name()); });
-    GameManager::OnPLayerSPawned.Subscribe(&b, [&](GameObject& p) { calls.push_back("b:" + p.name()); });
+    GameManager::OnPLayerSPawned.Subscribe(
+        &a, [&](GameObject& p) { calls.push_back("a:" + p.name()); });
+    GameManager::OnPLayerSPawned.Subscribe(
+        &b, [&](GameObject& p) { calls.push_back("b:" + p.name()); });
     GameManager::OnPLayerSPawned.Invoke(*gm().player());
     GameManager::OnPLayerSPawned.Unsubscribe(&a);
     GameManager::OnPLayerSPawned.Invoke(*gm().player());
@@ -170,9 +175,11 @@ TEST_F(GameManagerTest, IncreamentEarningAddsToTheCash) {
 
 TEST(ClockTextTest, MinutesOrSeconds) {
     const std::pair<double, const char*> cases[] = {
-        {90, "1:30"}, {45.5, "45 Sec"}, {60, "1:00"}, {59.99, "59 Sec"}, {0, "00 Sec"}, {605, "0:05"}, {3, "03 Sec"},
+        {90, "1:30"},  {45.5, "45 Sec"}, {60, "1:00"},  {59.99, "59 Sec"},
+        {0, "00 Sec"}, {605, "0:05"},    {3, "03 Sec"},
     };
-    for (const auto& [seconds, text] : cases) EXPECT_EQ(GameManager::ClockText(seconds), text) << seconds;
+    for (const auto& [seconds, text] : cases)
+        EXPECT_EQ(GameManager::ClockText(seconds), text) << seconds;
 }
 
 TEST_F(GameManagerTest, TimeControlShowsTheClockAndFailsAtZero) {

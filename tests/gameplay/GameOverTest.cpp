@@ -40,7 +40,9 @@ struct GameOverTest : ::testing::Test {
     }
     GameObject* Find(const std::string& n) { return engine->scene().Find(n, true); }
     bool Active(const std::string& n) { return Find(n)->activeInHierarchy(); }
-    bool Pulsing(const std::string& n) { return Find(n)->GetComponent<frontend::BubbleFast>()->enabled(); }
+    bool Pulsing(const std::string& n) {
+        return Find(n)->GetComponent<frontend::BubbleFast>()->enabled();
+    }
     std::string Label() { return Find("totalEarningTxt")->GetComponent<Text>()->text; }
     int Pref(const char* key) { return engine->prefs().GetInt(key); }
 };
@@ -119,7 +121,8 @@ TEST_F(GameOverTest, RestartPlaysTheSameLevelAgain) {
     Open({"Crash", 7, 7, 0, 0});
     Find("RestartBtnFun")->GetComponent<Button>()->Click();
     EXPECT_TRUE(Active("loading"));
-    EXPECT_THAT(monetisation::AdsLoader::instance()->requests(), ::testing::Contains("GameOver_RestartAds"));
+    EXPECT_THAT(monetisation::AdsLoader::instance()->requests(),
+                ::testing::Contains("GameOver_RestartAds"));
     EXPECT_EQ(engine->audio().playCount("click"), 1);
     StepFrames(*engine, 6);
     EXPECT_EQ(engine->scene().name(), "GamePlay");
@@ -137,7 +140,8 @@ TEST_F(GameOverTest, NextAndHomeRequestTheirAdsAndLoadTheirScenes) {
     Find("HomeBtnFun")->GetComponent<Button>()->Click();
     EXPECT_EQ(engine->prefs().GetString("GamePlay"), "Game");
     EXPECT_FALSE(Active("loading"));  // the overlay is for phones
-    EXPECT_THAT(monetisation::AdsLoader::instance()->requests(), ::testing::Contains("GameOver_HomeAds"));
+    EXPECT_THAT(monetisation::AdsLoader::instance()->requests(),
+                ::testing::Contains("GameOver_HomeAds"));
     StepFrames(*engine, 4);
     EXPECT_TRUE(engine->log().Contains("'MainMenu'"));
 }

@@ -31,23 +31,26 @@ TEST_F(RockAndHealthTest, PoolOfThreeThrowsAtTwoFourSixNoneAtEightFirstAgainAtTe
     EXPECT_EQ(activeAt(2.1), "100");
     EXPECT_EQ(activeAt(4.1), "110");
     EXPECT_EQ(activeAt(6.1), "111");
-    EXPECT_EQ(activeAt(8.1), "111");  // nothing free: the throw did nothing
-    EXPECT_EQ(activeAt(9.2), "011");  // the first one's 7 s are over
+    EXPECT_EQ(activeAt(8.1), "111");   // nothing free: the throw did nothing
+    EXPECT_EQ(activeAt(9.2), "011");   // the first one's 7 s are over
     EXPECT_EQ(activeAt(10.1), "111");  // and it is thrown again
-    EXPECT_NEAR(rocks[0]->transform().position().y, 10.0f, 2.0f);  // from 10 units above the tornado
+    EXPECT_NEAR(rocks[0]->transform().position().y, 10.0f,
+                2.0f);  // from 10 units above the tornado
 }
 
 TEST_F(RockAndHealthTest, ATenHealthVehicleDiesToOneRockAndReadsMinusTen) {
     setup.health = 10.0f;
     setup.spawnDistance = 300.0f;  // outside the zone
     Load();
-    GameObject& rock = engine->scene().Instantiate(scenes::RockTemplate(), vehicle().transform().position() + glm::vec3(0, 4, 0));
+    GameObject& rock = engine->scene().Instantiate(
+        scenes::RockTemplate(), vehicle().transform().position() + glm::vec3(0, 4, 0));
     rock.GetComponent<Rigidbody>()->SetVelocity({0, -8, 0});
     StepFrames(*engine, 20);
     EXPECT_GE(engine->log().Count("Got It"), 1u);
     EXPECT_TRUE(health().dead);
     EXPECT_FLOAT_EQ(health().currentHealthValue(), -10.0f);
-    EXPECT_FLOAT_EQ(engine->scene().Find("healthSLider")->GetComponent<Slider>()->value(), 0.0f);  // the bar's floor
+    EXPECT_FLOAT_EQ(engine->scene().Find("healthSLider")->GetComponent<Slider>()->value(),
+                    0.0f);  // the bar's floor
 }
 
 TEST_F(RockAndHealthTest, ARockOnAPlayerTaggedObjectWithoutHealthOnlyLogs) {
@@ -76,7 +79,8 @@ TEST_F(RockAndHealthTest, CrashIsRecordedAfterFiveSecondsAndDamageAfterDeathStar
     const double t0 = engine->time().time();
     while (engine->time().time() < t0 + 4.9) engine->Step(kFrame);
     EXPECT_EQ(engine->prefs().GetString("GameOver"), "");
-    while (engine->prefs().GetString("GameOver").empty() && engine->time().time() < t0 + 6) engine->Step(kFrame);
+    while (engine->prefs().GetString("GameOver").empty() && engine->time().time() < t0 + 6)
+        engine->Step(kFrame);
     EXPECT_NEAR(engine->time().time() - t0, 5.0, kFrame);
     const double r0 = engine->time().unscaledTime();
     EXPECT_TRUE(gm().IsGame);
@@ -95,7 +99,8 @@ TEST_F(RockAndHealthTest, TheArrowSitsAboveTheVehicleAndPointsAtTheTornado) {
     engine->Step(kFrame);
     const Transform& arrow = gm().Arrow->transform();
     EXPECT_NEAR(arrow.position().y, vehicle().transform().position().y + 1.0f, 1e-3f);
-    const glm::vec3 toTornado = glm::normalize(tornado().transform().position() - arrow.position() + glm::vec3(0, 1, 0));
+    const glm::vec3 toTornado =
+        glm::normalize(tornado().transform().position() - arrow.position() + glm::vec3(0, 1, 0));
     EXPECT_GT(glm::dot(arrow.forward(), toTornado), 0.99f);
 }
 
@@ -118,7 +123,7 @@ TEST(TornadoHolderTest, LayersCircleTheHolderInGameTime) {
         const glm::vec3 p = layers[static_cast<size_t>(i)]->transform().position();
         return glm::degrees(std::atan2(-p.z, p.x));  // positive about +y
     };
-    EXPECT_NEAR(angle(0), 1.8, 0.05);   // 2% of 90°/s for one second
+    EXPECT_NEAR(angle(0), 1.8, 0.05);  // 2% of 90°/s for one second
     EXPECT_NEAR(angle(1), -1.8, 0.05);
     EXPECT_NEAR(angle(2), 0.0, 1e-4);
     EXPECT_NEAR(angle(3), 0.9, 0.05);

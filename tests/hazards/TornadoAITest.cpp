@@ -11,9 +11,13 @@ struct TornadoAITest : HazardFixture {};
 
 TEST(CounterTextTest, WholeCounterAndShortestThreshold) {
     const std::tuple<float, float, const char*> cases[] = {
-        {3.7f, 12.0f, "3/12 Sec"}, {2.99f, 3.0f, "2/3 Sec"}, {0.0f, 2.0f, "0/2 Sec"}, {1.0f, 2.5f, "1/2.5 Sec"},
+        {3.7f, 12.0f, "3/12 Sec"},
+        {2.99f, 3.0f, "2/3 Sec"},
+        {0.0f, 2.0f, "0/2 Sec"},
+        {1.0f, 2.5f, "1/2.5 Sec"},
     };
-    for (const auto& [counter, threshold, text] : cases) EXPECT_EQ(TornadoAI::CounterText(counter, threshold), text);
+    for (const auto& [counter, threshold, text] : cases)
+        EXPECT_EQ(TornadoAI::CounterText(counter, threshold), text);
 }
 
 TEST_F(TornadoAITest, AppliesTheLevelAndStartsOnTheOnlyWaypoint) {
@@ -89,7 +93,8 @@ TEST_P(ArrowByLevel, KeptUpToLevelThreeHiddenFromFour) {
     EXPECT_EQ(gm().Arrow->activeSelf(), GetParam().second);
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, ArrowByLevel, ::testing::Values(std::pair{3, true}, std::pair{4, false}));
+INSTANTIATE_TEST_SUITE_P(Levels, ArrowByLevel,
+                         ::testing::Values(std::pair{3, true}, std::pair{4, false}));
 
 TEST_F(TornadoAITest, TheCoreDestroysAHundredHealthVehicleInOneFrame) {
     setup.spawnDistance = 300.0f;
@@ -110,12 +115,14 @@ TEST_F(TornadoAITest, ADestroyedVehicleInsideFloatsSpinsAndIsPulledIn) {
     Load();
     health().TakeDamage(5.0f);
     ASSERT_TRUE(health().dead);
-    const float before = glm::length(vehicle().transform().position() - tornado().transform().position());
+    const float before =
+        glm::length(vehicle().transform().position() - tornado().transform().position());
     StepFrames(*engine, 30);
     auto* body = vehicle().GetComponent<Rigidbody>();
     EXPECT_FALSE(body->useGravity());
     EXPECT_NEAR(body->angularVelocity().x, 6.0f, 0.5f);
-    const float after = glm::length(vehicle().transform().position() - tornado().transform().position());
+    const float after =
+        glm::length(vehicle().transform().position() - tornado().transform().position());
     EXPECT_LT(after, before - 1.0f);
     EXPECT_LT(tornado().dangerZoneTimerValue(), 0.01f);  // counting stopped with the vehicle
 }

@@ -16,7 +16,9 @@ namespace {
 struct Picture {
     int w = 0, h = 0;
     std::unique_ptr<unsigned char, void (*)(void*)> data{nullptr, stbi_image_free};
-    const unsigned char* At(int x, int y) const { return data.get() + (static_cast<size_t>(y) * w + x) * 3; }
+    const unsigned char* At(int x, int y) const {
+        return data.get() + (static_cast<size_t>(y) * w + x) * 3;
+    }
 };
 
 Picture Load(const char* file) {
@@ -51,20 +53,28 @@ int Hud(const char* file) {
     double sum = 0, sq = 0;
     const int n = p.w * p.h;
     for (int i = 0; i < n; ++i) {
-        const double l = 0.3 * p.data.get()[i * 3] + 0.59 * p.data.get()[i * 3 + 1] + 0.11 * p.data.get()[i * 3 + 2];
+        const double l = 0.3 * p.data.get()[i * 3] + 0.59 * p.data.get()[i * 3 + 1] +
+                         0.11 * p.data.get()[i * 3 + 2];
         sum += l;
         sq += l * l;
     }
     const double sd = std::sqrt(sq / n - (sum / n) * (sum / n));
     Check(sd > 12.0, "not blank (luminance spread " + std::to_string(sd) + ")");
-    // Pause button: orange, canvas rect centre (60, 50), size 80 x 64; its corners, away from the label.
-    const double orange = Share(p, 26, 24, 44, 36, [](const unsigned char* c) { return c[0] > 200 && c[1] > 100 && c[1] < 190 && c[2] < 90; });
+    // Pause button: orange, canvas rect centre (60, 50), size 80 x 64; its corners, away from the
+    // label.
+    const double orange = Share(p, 26, 24, 44, 36, [](const unsigned char* c) {
+        return c[0] > 200 && c[1] > 100 && c[1] < 190 && c[2] < 90;
+    });
     Check(orange > 0.9, "pause button is orange at its place (" + std::to_string(orange) + ")");
     // Health bar: centre (290, 60), 360 x 26; the filled left part is green.
-    const double green = Share(p, 120, 52, 220, 68, [](const unsigned char* c) { return c[1] > c[0] + 20 && c[1] > c[2] + 20; });
+    const double green = Share(p, 120, 52, 220, 68, [](const unsigned char* c) {
+        return c[1] > c[0] + 20 && c[1] > c[2] + 20;
+    });
     Check(green > 0.9, "health bar fill is green at its place (" + std::to_string(green) + ")");
     // Its empty right end is the dark bar background.
-    const double dark = Share(p, 440, 52, 460, 68, [](const unsigned char* c) { return c[0] < 110 && c[1] < 80 && c[2] < 80; });
+    const double dark = Share(p, 440, 52, 460, 68, [](const unsigned char* c) {
+        return c[0] < 110 && c[1] < 80 && c[2] < 80;
+    });
     Check(dark > 0.9, "health bar background at its right end (" + std::to_string(dark) + ")");
     return failures ? 1 : 0;
 }
@@ -79,7 +89,8 @@ int Tornado(const char* on, const char* off) {
             differ += std::abs(p[0] - q[0]) + std::abs(p[1] - q[1]) + std::abs(p[2] - q[2]) > 60;
         }
     const double share = static_cast<double>(differ) / all;
-    Check(share > 0.05, "tornado visible in the centre third of the width (" + std::to_string(share * 100) + "% of it)");
+    Check(share > 0.05, "tornado visible in the centre third of the width (" +
+                            std::to_string(share * 100) + "% of it)");
     return failures ? 1 : 0;
 }
 

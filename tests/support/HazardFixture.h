@@ -71,7 +71,8 @@ struct HazardFixture : ::testing::Test {
         gm.healthSLider = &bar;
         GameObject& holder = s.CreateObject("WayPoints");
         for (std::size_t i = 0; i < setup.waypoints.size(); ++i)
-            s.CreateObject("WayPoint" + std::to_string(i + 1), &holder).transform().localPosition = setup.waypoints[i];
+            s.CreateObject("WayPoint" + std::to_string(i + 1), &holder).transform().localPosition =
+                setup.waypoints[i];
         GameObject& tornado = s.CreateObject("tornado");
         auto& zone = tornado.AddComponent<SphereCollider>();
         zone.isTrigger = true;
@@ -88,7 +89,9 @@ struct HazardFixture : ::testing::Test {
     }
 
     gameplay::GameManager& gm() { return *gameplay::GameManager::Instance(); }
-    hazards::TornadoAI& tornado() { return *engine->scene().FindObjectOfType<hazards::TornadoAI>(); }
+    hazards::TornadoAI& tornado() {
+        return *engine->scene().FindObjectOfType<hazards::TornadoAI>();
+    }
     GameObject& vehicle() { return *gm().player(); }
     hazards::PlayerHealth& health() { return *vehicle().GetComponent<hazards::PlayerHealth>(); }
     // Puts the vehicle at a ground distance from the tornado, at rest.
@@ -97,7 +100,9 @@ struct HazardFixture : ::testing::Test {
         vehicle().transform().SetPosition({c.x, 0.5f, c.z - distance});
         vehicle().GetComponent<Rigidbody>()->SetVelocity(glm::vec3(0.0f));
     }
-    std::string counterText() { return engine->scene().Find("dangerZoneTimerText")->GetComponent<Text>()->text; }
+    std::string counterText() {
+        return engine->scene().Find("dangerZoneTimerText")->GetComponent<Text>()->text;
+    }
 };
 
 }  // namespace gf::test

@@ -14,18 +14,18 @@ constexpr double kStep = 0.02;  // one fixed step per frame
 
 // Notes every contact callback as "Kind:other-object".
 class ContactLog : public Component {
-public:
+  public:
     std::vector<std::string> lines;
     Collider* lastOther = nullptr;
 
-protected:
+  protected:
     void OnTriggerEnter(Collider& o) override { Note("TriggerEnter", o); }
     void OnTriggerStay(Collider& o) override { Note("TriggerStay", o); }
     void OnTriggerExit(Collider& o) override { Note("TriggerExit", o); }
     void OnCollisionEnter(const Collision& c) override { Note("CollisionEnter", *c.collider); }
     void OnCollisionExit(const Collision& c) override { Note("CollisionExit", *c.collider); }
 
-private:
+  private:
     void Note(const char* kind, Collider& o) {
         lines.push_back(std::string(kind) + ":" + o.gameObject().name());
         lastOther = &o;
@@ -145,7 +145,7 @@ struct ForceCase {
 
 TEST_F(PhysicsTest, ForcesMoveABodyTheRightWay) {
     const ForceCase cases[] = {
-        {ForceMode::Force, {10, 0, 0}, true, 5.0f},          // 2 kg: a = 5
+        {ForceMode::Force, {10, 0, 0}, true, 5.0f},  // 2 kg: a = 5
         {ForceMode::Acceleration, {2, 0, 0}, true, 2.0f},
         {ForceMode::Impulse, {10, 0, 0}, false, 5.0f},
         {ForceMode::VelocityChange, {3, 0, 0}, false, 3.0f},
