@@ -5,6 +5,7 @@
 
 #include "core/Scene.h"
 #include "engine/Engine.h"
+#include "navigation/NavMeshAgent.h"
 #include "physics/Collider.h"
 #include "vehicle/VehicleController.h"
 
@@ -56,13 +57,19 @@ void TornadoAutopilot::Drive() {
     GameObject* tornado = Tornado(engine_);
     if (!car || !tornado) return;
     const glm::vec3 carPos = car->transform().position();
-    const glm::vec3 centre = tornado->transform().position();
+    const auto* agent = tornado->GetComponent<NavMeshAgent>();
+    const glm::vec3 drift = agent ? agent->velocity() : glm::vec3(0.0f);
+    // Where the tornado will be in a second: a fast one must be led, not chased.
+    const glm::vec3 centre = tornado->transform().position() + drift;
     glm::vec2 fromCentre(carPos.x - centre.x, carPos.z - centre.z);
     if (glm::length(fromCentre) < 1e-3f) fromCentre = {1.0f, 0.0f};
-    // Aim at a point a little ahead on the circle of the wanted radius.
-    const float angle = std::atan2(fromCentre.y, fromCentre.x) + kLeadAngle;
     const float radius = TargetDistance();
-    const glm::vec2 aim(centre.x + std::cos(angle) * radius, centre.z + std::sin(angle) * radius);
+    const float distance = glm::length(fromCentre);
+    // Aim at a point a little ahead on the circle of the wanted radius; too near the core, straight out.
+    const float lead = distance < radius * 0.75f ? 0.0f : kLeadAngle;
+    const float angle = std::atan2(fromCentre.y, fromCentre.x) + lead;
+    const float aimRadius = distance < radius * 0.75f ? radius * 1.3f : radius;
+    const glm::vec2 aim(centre.x + std::cos(angle) * aimRadius, centre.z + std::sin(angle) * aimRadius);
     const glm::vec2 toAim(aim.x - carPos.x, aim.y - carPos.z);
     const glm::vec3 f = car->transform().forward();
     const float heading = std::atan2(f.x, f.z);
