@@ -117,7 +117,36 @@ std::vector<VehicleLook> Looks() {
     };
 }
 
+void BuildDisplay(GameObject& root, const VehicleLook& look) {
+    const CarLayout& l = look.layout;
+    const float bodyY = l.wheelRadius + l.rideHeight * 0.5f + l.bodySize.y * 0.5f;
+    GameObject& body = root.scene().CreateObject("Body", &root);
+    body.transform().localPosition = {0, bodyY, 0};
+    auto& mesh = body.AddComponent<MeshRenderer>();
+    mesh.size = l.bodySize;
+    mesh.color = look.paint;
+    AddBox(body, "Cabin", look.cabinSize, {0.0f, (l.bodySize.y + look.cabinSize.y) * 0.5f, look.cabinShift},
+           {0.15f, 0.2f, 0.28f, 1.0f});
+    const float hx = l.track * 0.5f, hz = l.wheelbase * 0.5f;
+    for (const glm::vec2 at : {glm::vec2(-hx, hz), glm::vec2(hx, hz), glm::vec2(-hx, -hz), glm::vec2(hx, -hz)}) {
+        GameObject& wheel = root.scene().CreateObject("Wheel", &root);
+        wheel.transform().localPosition = {at.x, l.wheelRadius, at.y};
+        auto& w = wheel.AddComponent<MeshRenderer>();
+        w.primitive = Primitive::Cylinder;
+        w.size = {l.wheelRadius * 2.0f, 0.3f, l.wheelRadius * 2.0f};
+        w.rotation = glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 0, 1));
+        w.color = {0.08f, 0.08f, 0.08f, 1.0f};
+    }
+}
+
 }  // namespace
+
+std::vector<Template> VehicleDisplayModels() {
+    std::vector<Template> out;
+    for (const VehicleLook& look : Looks())
+        out.push_back({look.name, [look](GameObject& root) { BuildDisplay(root, look); }});
+    return out;
+}
 
 std::vector<Template> VehicleTemplates() {
     std::vector<Template> out;

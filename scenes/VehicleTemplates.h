@@ -9,4 +9,7 @@ namespace gf::scenes {
 // The five vehicles of the garage, in garage order: distinct shapes, colours and tuning.
 std::vector<Template> VehicleTemplates();
 
+// The same five vehicles for show only (the garage): their looks, no physics or controls.
+std::vector<Template> VehicleDisplayModels();
+
 }  // namespace gf::scenes

@@ -3,6 +3,7 @@
 #include <glm/glm.hpp>
 
 #include "core/Component.h"
+#include "core/GameObject.h"
 
 namespace gf {
 
@@ -16,10 +17,20 @@ class CanvasRect : public Component {
     glm::vec2 position{640.0f, 360.0f};
     glm::vec2 size{100.0f, 40.0f};
 
+    // Where it is drawn: its position moved by its object's (x, y) world position, so moving a
+    // page object (tweens) slides every widget on it; its size grows with the object's scale.
+    glm::vec2 centre() const {
+        const glm::vec3 p = transform().position();
+        return position + glm::vec2(p.x, p.y);
+    }
+    glm::vec2 drawnSize() const {
+        const glm::vec3 s = transform().lossyScale();
+        return size * glm::vec2(s.x, s.y);
+    }
     bool Contains(const glm::vec2& point) const {
-        const glm::vec2 half = size * 0.5f;
-        return point.x >= position.x - half.x && point.x <= position.x + half.x &&
-               point.y >= position.y - half.y && point.y <= position.y + half.y;
+        const glm::vec2 c = centre(), half = drawnSize() * 0.5f;
+        return point.x >= c.x - half.x && point.x <= c.x + half.x && point.y >= c.y - half.y &&
+               point.y <= c.y + half.y;
     }
 };
 

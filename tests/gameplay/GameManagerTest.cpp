@@ -160,7 +160,7 @@ TEST_P(PhoneOrNot, RestartAndMenuResetTheTimeScaleOnlyOnPhones) {
     EXPECT_EQ(engine->prefs().GetString("GamePlay"), "Game");
     EXPECT_DOUBLE_EQ(timeScale(), expected);
     StepFrames(*engine, 8);
-    EXPECT_TRUE(engine->log().Contains("'MainMenu'"));
+    EXPECT_EQ(engine->scene().name(), "MainMenu");
 }
 
 INSTANTIATE_TEST_SUITE_P(Platforms, PhoneOrNot,

@@ -135,7 +135,7 @@ TEST_F(GameOverTest, NextAndHomeRequestTheirAdsAndLoadTheirScenes) {
     Find("NextBtnFun")->GetComponent<Button>()->Click();
     EXPECT_EQ(Pref("ShowRateUsPanel"), 1);
     StepFrames(*engine, 4);
-    EXPECT_TRUE(engine->log().Contains("'Level Selection'"));  // not built yet
+    EXPECT_EQ(engine->scene().name(), "Level Selection");
     Open({"Crash", 1, 1, 0, 0}, RuntimePlatform::Desktop);
     Find("HomeBtnFun")->GetComponent<Button>()->Click();
     EXPECT_EQ(engine->prefs().GetString("GamePlay"), "Game");
@@ -143,7 +143,7 @@ TEST_F(GameOverTest, NextAndHomeRequestTheirAdsAndLoadTheirScenes) {
     EXPECT_THAT(monetisation::AdsLoader::instance()->requests(),
                 ::testing::Contains("GameOver_HomeAds"));
     StepFrames(*engine, 4);
-    EXPECT_TRUE(engine->log().Contains("'MainMenu'"));
+    EXPECT_EQ(engine->scene().name(), "MainMenu");
 }
 
 TEST_F(GameOverTest, RateOpensTheStorePageOfThisApplication) {

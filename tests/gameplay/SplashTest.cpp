@@ -8,11 +8,6 @@ namespace {
 
 TEST(SplashTest, OpensTheMainMenuAfterThreeSecondsOfGameTime) {
     auto engine = MakeEngine(scenes::BuildScenes());
-    engine->scenes().SetBuildList([] {
-        auto list = scenes::BuildScenes();
-        list.push_back({"MainMenu", nullptr});
-        return list;
-    }());
     ASSERT_EQ(engine->scene().name(), "Splash");
     engine->time().SetTimeScale(0.5);  // game time, so 6 s of real time
     StepFrames(*engine, 359);
@@ -22,7 +17,7 @@ TEST(SplashTest, OpensTheMainMenuAfterThreeSecondsOfGameTime) {
 }
 
 TEST(SplashTest, WithoutAMainMenuTheSplashStaysAndLogsTheMissingScene) {
-    auto engine = MakeEngine(scenes::BuildScenes());
+    auto engine = MakeEngine({scenes::BuildScenes().front()});
     StepFrames(*engine, 200);
     EXPECT_EQ(engine->scene().name(), "Splash");
     EXPECT_EQ(engine->log().Count("'MainMenu'"), 1u);

@@ -1,0 +1,169 @@
+#include "frontend/VehicleSelectionScript.h"
+
+#include "core/Scene.h"
+#include "engine/Engine.h"
+#include "gameplay/LoadingManager.h"
+#include "monetisation/AdsLoader.h"
+#include "ui/Slider.h"
+#include "ui/Text.h"
+
+namespace gf::frontend {
+
+namespace {
+Ref<VehicleSelectionScript> liveInstance;
+
+int At(const std::vector<int>& values, int i) {
+    return i >= 0 && i < static_cast<int>(values.size()) ? values[static_cast<std::size_t>(i)] : 0;
+}
+}  // namespace
+
+VehicleSelectionScript* VehicleSelectionScript::instance() { return liveInstance.Get(); }
+
+void VehicleSelectionScript::Awake() { liveInstance = this; }
+
+void VehicleSelectionScript::Show(const Ref<GameObject>& object, bool shown) {
+    if (GameObject* o = object.Get()) o->SetActive(shown);
+}
+
+bool VehicleSelectionScript::Owned(int i) const {
+    return engine().prefs().GetInt("Car" + std::to_string(i)) == 1;
+}
+
+void VehicleSelectionScript::ShowCash() {
+    if (Text* t = EarningText.Get()) t->text = std::to_string(engine().prefs().GetInt("Earning")) + "$";
+}
+
+void VehicleSelectionScript::OnEnable() {
+    engine().prefs().SetInt("Car0", 1);
+    ShowCash();
+    ShowVehicle(carindex);
+}
+
+void VehicleSelectionScript::Update() { ShowCash(); }
+
+void VehicleSelectionScript::ShowVehicle(int i) {
+    if (i >= 0 && i < static_cast<int>(Cars.size())) Show(Cars[static_cast<std::size_t>(i)], true);
+    auto bar = [&](const Ref<Slider>& slider, const std::vector<int>& values) {
+        if (Slider* s = slider.Get()) s->SetValue(static_cast<float>(At(values, i)));
+    };
+    bar(Speed, SpeedValue);
+    bar(Acceleration, AccelerationValue);
+    bar(Handle, HandleValue);
+    bar(Grip, GripValue);
+    if (Text* t = PriceText.Get()) t->text = std::to_string(At(Price, i)) + "$";
+}
+
+void VehicleSelectionScript::HideVehicle(int i) {
+    if (i >= 0 && i < static_cast<int>(Cars.size())) Show(Cars[static_cast<std::size_t>(i)], false);
+}
+
+void VehicleSelectionScript::SetLabel(const char* text, int size) {
+    GameObject* button = selectbtn.Get();
+    Transform* child = button ? button->transform().GetChild(0) : nullptr;
+    if (Text* label = child ? child->gameObject().GetComponent<Text>() : nullptr) {
+        label->text = text;
+        label->fontSize = size;
+    }
+}
+
+void VehicleSelectionScript::RefreshSelectLabel() {
+    if (Owned(carindex)) {
+        SetLabel("Select", 60);
+    } else {
+        SetLabel("  Buy", 80);
+    }
+}
+
+void VehicleSelectionScript::LeftBtnFun() {
+    if (carindex >= 1) {
+        HideVehicle(carindex);
+        ShowVehicle(--carindex);
+        Show(RightBtn, true);
+    }
+    if (carindex == 0) {
+        Show(LeftBtn, false);
+        Show(RightBtn, true);
+    }
+    RefreshSelectLabel();
+}
+
+void VehicleSelectionScript::RightBtnFun() {
+    const int last = static_cast<int>(Cars.size()) - 1;
+    if (carindex < last) {
+        HideVehicle(carindex);
+        ShowVehicle(++carindex);
+        Show(LeftBtn, true);
+    }
+    if (carindex == last) {
+        Show(RightBtn, false);
+        Show(LeftBtn, true);
+    }
+    RefreshSelectLabel();
+}
+
+void VehicleSelectionScript::CarSelect(int carno) {
+    HideVehicle(carindex);
+    carindex = carno;
+    ShowVehicle(carindex);
+    if (carno == 0) {
+        Show(LeftBtn, false);
+        Show(RightBtn, true);
+    } else if (carno >= 1 && carno <= 3) {
+        Show(LeftBtn, true);
+        Show(RightBtn, true);
+    } else if (carno == 4) {
+        Show(RightBtn, false);
+        Show(LeftBtn, true);
+    }
+    RefreshSelectLabel();
+}
+
+bool VehicleSelectionScript::OpenPurchaseDialog() {
+    const bool affordable = engine().prefs().GetInt("Earning") >= At(Price, carindex);
+    GameObject* dialog = (affordable ? UnLockDialoge : InsufficientCashDialoge).Get();
+    if (dialog) {
+        dialog->SetActive(true);
+        if (Transform* panel = dialog->transform().GetChild(0))
+            engine().tweens().PunchScale(panel->gameObject(), {1.3f, 1.3f, 0.0f}, 1.0);
+    }
+    return affordable;
+}
+
+void VehicleSelectionScript::SelectBtn() {
+    if (Owned(carindex)) {
+        Show(Loading, true);
+        if (auto* ads = monetisation::AdsLoader::For(*this)) ads->MainMenu_Ads();
+        if (auto* loader = gameplay::LoadingManager::instance()) loader->LoadLevel("Level Selection");
+        engine().prefs().SetInt("Vehicle", carindex);
+        return;
+    }
+    const bool affordable = engine().prefs().GetInt("Earning") >= At(Price, carindex);
+    (affordable ? IsUnlock : IsInsufficeint) = true;
+    OpenPurchaseDialog();
+}
+
+void VehicleSelectionScript::BuyBtn() { OpenPurchaseDialog(); }
+
+void VehicleSelectionScript::UnlockYes() {
+    IsUnlock = false;
+    engine().prefs().SetInt("Car" + std::to_string(carindex), 1);
+    Show(UnLockDialoge, false);
+    engine().prefs().SetInt("Earning", engine().prefs().GetInt("Earning") - At(Price, carindex));
+    ShowCash();
+    SetLabel("Select", 60);
+}
+
+void VehicleSelectionScript::InsufficeintNo() {
+    IsInsufficeint = false;
+    Show(InsufficientCashDialoge, false);
+}
+
+void VehicleSelectionScript::HandTouched() { engine().prefs().SetInt("Hand", 1); }
+
+void VehicleSelectionScript::Back() {
+    engine().prefs().SetString("GamePlay", "NotGame");
+    Show(Loading, true);
+    if (auto* loader = gameplay::LoadingManager::instance()) loader->LoadLevel("MainMenu");
+}
+
+}  // namespace gf::frontend

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "core/Scene.h"
+
+namespace gf::scenes {
+
+// "Level Selection": three chapter pages of level buttons, the mission text, play and back.
+void BuildLevelSelectionScene(Scene& scene);
+
+}  // namespace gf::scenes

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "core/Scene.h"
+
+namespace gf::scenes {
+
+// "MainMenu": cash, play, store and policy links, settings, free cash, the privacy panel and
+// the return panel.
+void BuildMainMenuScene(Scene& scene);
+
+}  // namespace gf::scenes

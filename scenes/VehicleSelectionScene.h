@@ -1,0 +1,11 @@
+#pragma once
+
+#include "core/Scene.h"
+
+namespace gf::scenes {
+
+// "Vehicle Selection": the garage with the five vehicles on a turntable, stat bars, prices,
+// browsing, buying and choosing.
+void BuildVehicleSelectionScene(Scene& scene);
+
+}  // namespace gf::scenes
