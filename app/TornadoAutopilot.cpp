@@ -65,11 +65,13 @@ void TornadoAutopilot::Drive() {
     if (glm::length(fromCentre) < 1e-3f) fromCentre = {1.0f, 0.0f};
     const float radius = TargetDistance();
     const float distance = glm::length(fromCentre);
-    // Aim at a point a little ahead on the circle of the wanted radius; too near the core, straight out.
+    // Aim at a point a little ahead on the circle of the wanted radius; too near the core, straight
+    // out.
     const float lead = distance < radius * 0.75f ? 0.0f : kLeadAngle;
     const float angle = std::atan2(fromCentre.y, fromCentre.x) + lead;
     const float aimRadius = distance < radius * 0.75f ? radius * 1.3f : radius;
-    const glm::vec2 aim(centre.x + std::cos(angle) * aimRadius, centre.z + std::sin(angle) * aimRadius);
+    const glm::vec2 aim(centre.x + std::cos(angle) * aimRadius,
+                        centre.z + std::sin(angle) * aimRadius);
     const glm::vec2 toAim(aim.x - carPos.x, aim.y - carPos.z);
     const glm::vec3 f = car->transform().forward();
     const float heading = std::atan2(f.x, f.z);

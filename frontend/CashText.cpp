@@ -14,9 +14,13 @@ namespace {
 Ref<CashText> liveInstance;
 }
 
-CashText* CashText::instance() { return liveInstance.Get(); }
+CashText* CashText::instance() {
+    return liveInstance.Get();
+}
 
-void CashText::Awake() { liveInstance = this; }
+void CashText::Awake() {
+    liveInstance = this;
+}
 
 void CashText::PopIn(GameObject* dialog) {
     if (!dialog) return;
@@ -33,7 +37,9 @@ void CashText::ExitFunc() {
     PopIn(ExitDialoge.Get());
     isexit = true;
 }
-void CashText::ExitYes() { engine().application().Quit(); }
+void CashText::ExitYes() {
+    engine().application().Quit();
+}
 void CashText::ExitNo() {
     Hide(ExitDialoge.Get());
     isexit = false;
@@ -50,7 +56,9 @@ void CashText::WatchVideoFuncShow() {
     PopIn(WatchVideo.Get());
     isfreecash = true;
 }
-void CashText::WatchVideoFunc() { CloseFreeCash(); }
+void CashText::WatchVideoFunc() {
+    CloseFreeCash();
+}
 
 void CashText::CloseFreeCash() {
     Hide(WatchVideo.Get());

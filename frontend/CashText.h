@@ -12,7 +12,7 @@ namespace gf::frontend {
 // Every front-end scene's shared dialogs (exit, settings, free-cash offer) and what the back
 // key does in that scene.
 class CashText : public Component {
-public:
+  public:
     static CashText* instance();
 
     bool Privacy = false;  // the main menu's privacy panel is open
@@ -34,11 +34,11 @@ public:
     bool settingsOpen() const { return issetting; }
     bool freeCashOpen() const { return isfreecash; }
 
-protected:
+  protected:
     void Awake() override;
     void Update() override;
 
-private:
+  private:
     void PopIn(GameObject* dialog);
     static void Hide(GameObject* dialog);
     void BackInLevelSelection();

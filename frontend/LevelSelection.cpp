@@ -27,14 +27,17 @@ std::string Shortest(float v) {
 }
 }  // namespace
 
-LevelSelection* LevelSelection::instance() { return liveInstance.Get(); }
+LevelSelection* LevelSelection::instance() {
+    return liveInstance.Get();
+}
 
 int LevelSelection::Unlocked() const {
     return std::min(engine().prefs().GetInt("UnlockedLevel"), static_cast<int>(LevelBtns.size()));
 }
 
 void LevelSelection::ShowCash() {
-    if (Text* t = LevelCashText.Get()) t->text = "$" + std::to_string(engine().prefs().GetInt("Earning"));
+    if (Text* t = LevelCashText.Get())
+        t->text = "$" + std::to_string(engine().prefs().GetInt("Earning"));
 }
 
 void LevelSelection::SetInteractable(GameObject* control, bool on) {
@@ -54,8 +57,19 @@ void LevelSelection::ShowChild(GameObject* button, int child, bool shown) {
 
 void LevelSelection::Slide(int page, float x, double seconds) {
     if (page < 0 || page >= static_cast<int>(chapters.size())) return;
-    if (GameObject* p = chapters[static_cast<std::size_t>(page)].Get())
-        engine().tweens().MoveLocal(*p, {x, 0, 0}, seconds).setEase(Ease::Spring).setIgnoreTimeScale(true);
+    GameObject* p = chapters[static_cast<std::size_t>(page)].Get();
+    if (!p) return;
+    // A page slides one way at a time: a quick second tap must not leave the first slide
+    // finishing over it.
+    slideTweens_.resize(chapters.size(), 0);
+    int& id = slideTweens_[static_cast<std::size_t>(page)];
+    engine().tweens().Cancel(id);
+    id = engine()
+             .tweens()
+             .MoveLocal(*p, {x, 0, 0}, seconds)
+             .setEase(Ease::Spring)
+             .setIgnoreTimeScale(true)
+             .id();
 }
 
 void LevelSelection::OnEnable() {
@@ -82,9 +96,13 @@ void LevelSelection::OnEnable() {
     SetInteractable(Leftbtn.Get(), false);
 }
 
-void LevelSelection::Start() { LevelInfo::radius = 0; }
+void LevelSelection::Start() {
+    LevelInfo::radius = 0;
+}
 
-void LevelSelection::Update() { ShowCash(); }
+void LevelSelection::Update() {
+    ShowCash();
+}
 
 void LevelSelection::LevelNo(int Levelno) {
     if (engine().prefs().GetInt("UnlockedLevel") < Levelno) {
@@ -117,8 +135,10 @@ void LevelSelection::LevelNo(int Levelno) {
         p->interactable = true;
         SetPulse(&p->gameObject(), true);
     }
-    if (index >= radius.size() || index >= dangrouszonetime.size() || index >= turnadospeed.size()) {
-        engine().log().Error("Level " + std::to_string(Levelno) + " has no parameters on this screen.");
+    if (index >= radius.size() || index >= dangrouszonetime.size() ||
+        index >= turnadospeed.size()) {
+        engine().log().Error("Level " + std::to_string(Levelno) +
+                             " has no parameters on this screen.");
         return;
     }
     LevelInfo::currentlevel = Levelno;
@@ -126,7 +146,9 @@ void LevelSelection::LevelNo(int Levelno) {
     LevelInfo::dangerZoneTime = static_cast<float>(dangrouszonetime[index]);
     LevelInfo::tornadoSpeed = turnadospeed[index];
     if (Typing1* typing = MissionDescription.Get())
-        typing->Typer("HUNT DOWN TORNADO AND STAY FOR " + Shortest(LevelInfo::dangerZoneTime) + " SECS IN DANGERZONE", 0.4f);
+        typing->Typer("HUNT DOWN TORNADO AND STAY FOR " + Shortest(LevelInfo::dangerZoneTime) +
+                          " SECS IN DANGERZONE",
+                      0.4f);
     engine().prefs().SetInt("Level", Levelno);
     engine().log().Info("Level Loaded");
 }

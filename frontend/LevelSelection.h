@@ -17,7 +17,7 @@ class Typing1;
 // The level-selection screen: chapter pages of level buttons, the unlocked look and the
 // highlighted level, the lock dialog, the mission text, play and back.
 class LevelSelection : public Component {
-public:
+  public:
     static LevelSelection* instance();
 
     Ref<GameObject> Loading;
@@ -43,12 +43,12 @@ public:
 
     int page() const { return count; }
 
-protected:
+  protected:
     void OnEnable() override;
     void Start() override;
     void Update() override;
 
-private:
+  private:
     int Unlocked() const;  // "UnlockedLevel", at most the number of buttons
     void ShowCash();
     void Slide(int page, float x, double seconds);
@@ -57,6 +57,7 @@ private:
     static void ShowChild(GameObject* button, int child, bool shown);
 
     int count = 0;
+    std::vector<int> slideTweens_;  // per page, the running slide
 };
 
 }  // namespace gf::frontend

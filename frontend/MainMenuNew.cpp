@@ -13,17 +13,21 @@ namespace {
 Ref<MainMenuNew> liveInstance;
 }
 
-MainMenuNew* MainMenuNew::instance() { return liveInstance.Get(); }
+MainMenuNew* MainMenuNew::instance() {
+    return liveInstance.Get();
+}
 
 void MainMenuNew::ShowCash() {
-    if (Text* t = EarningText.Get()) t->text = "$" + std::to_string(engine().prefs().GetInt("Earning"));
+    if (Text* t = EarningText.Get())
+        t->text = "$" + std::to_string(engine().prefs().GetInt("Earning"));
 }
 
 void MainMenuNew::OnEnable() {
     engine().application().SetNeverSleep(true);
     ShowCash();
     liveInstance = this;
-    if (GameObject* panel = UnlockDialoge.Get()) panel->SetActive(engine().prefs().GetString("GamePlay") == "Game");
+    if (GameObject* panel = UnlockDialoge.Get())
+        panel->SetActive(engine().prefs().GetString("GamePlay") == "Game");
 }
 
 void MainMenuNew::Start() {
@@ -36,7 +40,9 @@ void MainMenuNew::Start() {
     }
 }
 
-void MainMenuNew::Update() { ShowCash(); }
+void MainMenuNew::Update() {
+    ShowCash();
+}
 
 void MainMenuNew::Play() {
     if (auto* ads = monetisation::AdsLoader::For(*this)) ads->MainMenu_Ads();
@@ -45,10 +51,13 @@ void MainMenuNew::Play() {
 }
 
 void MainMenuNew::RateUs() {
-    engine().application().OpenURL(engine().settings().storePagePrefix + engine().application().identifier());
+    engine().application().OpenURL(engine().settings().storePagePrefix +
+                                   engine().application().identifier());
 }
 
-void MainMenuNew::MoreApp() { engine().application().OpenURL(engine().settings().developerPage); }
+void MainMenuNew::MoreApp() {
+    engine().application().OpenURL(engine().settings().developerPage);
+}
 
 void MainMenuNew::VisitWeb() {
     engine().application().OpenURL(engine().settings().privacyPage);

@@ -12,7 +12,7 @@ namespace gf::frontend {
 // The main menu: cash, the privacy policy to accept once, links to the store and the policy, the
 // panel shown when coming back from a level, and play.
 class MainMenuNew : public Component {
-public:
+  public:
     static MainMenuNew* instance();
 
     Ref<GameObject> Loading;
@@ -27,12 +27,12 @@ public:
     void PrivacyPolicyOpen();
     void AcceptFunc();
 
-protected:
+  protected:
     void OnEnable() override;
     void Start() override;
     void Update() override;
 
-private:
+  private:
     void ShowCash();
 };
 

@@ -5,7 +5,9 @@
 
 namespace gf::frontend {
 
-void Typing1::Awake() { textComp = gameObject().GetComponent<Text>(); }
+void Typing1::Awake() {
+    textComp = gameObject().GetComponent<Text>();
+}
 
 void Typing1::Typer(const std::string& msg, float startTime) {
     message = msg;

@@ -14,7 +14,7 @@ namespace gf::frontend {
 
 // Types a message into the label on its object, one character a step, after a start delay.
 class Typing1 : public Component {
-public:
+  public:
     std::string message = "Hello World";
     Ref<Text> textComp;
     float startdelay = 2.0f;
@@ -23,10 +23,10 @@ public:
     // Starts another typing sequence; earlier ones go on writing their own prefix length.
     void Typer(const std::string& msg, float startTime);
 
-protected:
+  protected:
     void Awake() override;
 
-private:
+  private:
     Sequence TypeIn();
 };
 

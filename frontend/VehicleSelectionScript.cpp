@@ -17,9 +17,13 @@ int At(const std::vector<int>& values, int i) {
 }
 }  // namespace
 
-VehicleSelectionScript* VehicleSelectionScript::instance() { return liveInstance.Get(); }
+VehicleSelectionScript* VehicleSelectionScript::instance() {
+    return liveInstance.Get();
+}
 
-void VehicleSelectionScript::Awake() { liveInstance = this; }
+void VehicleSelectionScript::Awake() {
+    liveInstance = this;
+}
 
 void VehicleSelectionScript::Show(const Ref<GameObject>& object, bool shown) {
     if (GameObject* o = object.Get()) o->SetActive(shown);
@@ -30,7 +34,8 @@ bool VehicleSelectionScript::Owned(int i) const {
 }
 
 void VehicleSelectionScript::ShowCash() {
-    if (Text* t = EarningText.Get()) t->text = std::to_string(engine().prefs().GetInt("Earning")) + "$";
+    if (Text* t = EarningText.Get())
+        t->text = std::to_string(engine().prefs().GetInt("Earning")) + "$";
 }
 
 void VehicleSelectionScript::OnEnable() {
@@ -39,7 +44,9 @@ void VehicleSelectionScript::OnEnable() {
     ShowVehicle(carindex);
 }
 
-void VehicleSelectionScript::Update() { ShowCash(); }
+void VehicleSelectionScript::Update() {
+    ShowCash();
+}
 
 void VehicleSelectionScript::ShowVehicle(int i) {
     if (i >= 0 && i < static_cast<int>(Cars.size())) Show(Cars[static_cast<std::size_t>(i)], true);
@@ -133,7 +140,8 @@ void VehicleSelectionScript::SelectBtn() {
     if (Owned(carindex)) {
         Show(Loading, true);
         if (auto* ads = monetisation::AdsLoader::For(*this)) ads->MainMenu_Ads();
-        if (auto* loader = gameplay::LoadingManager::instance()) loader->LoadLevel("Level Selection");
+        if (auto* loader = gameplay::LoadingManager::instance())
+            loader->LoadLevel("Level Selection");
         engine().prefs().SetInt("Vehicle", carindex);
         return;
     }
@@ -142,7 +150,9 @@ void VehicleSelectionScript::SelectBtn() {
     OpenPurchaseDialog();
 }
 
-void VehicleSelectionScript::BuyBtn() { OpenPurchaseDialog(); }
+void VehicleSelectionScript::BuyBtn() {
+    OpenPurchaseDialog();
+}
 
 void VehicleSelectionScript::UnlockYes() {
     IsUnlock = false;
@@ -158,7 +168,9 @@ void VehicleSelectionScript::InsufficeintNo() {
     Show(InsufficientCashDialoge, false);
 }
 
-void VehicleSelectionScript::HandTouched() { engine().prefs().SetInt("Hand", 1); }
+void VehicleSelectionScript::HandTouched() {
+    engine().prefs().SetInt("Hand", 1);
+}
 
 void VehicleSelectionScript::Back() {
     engine().prefs().SetString("GamePlay", "NotGame");

@@ -15,7 +15,7 @@ namespace gf::frontend {
 // The garage: one vehicle at a time with its stat bars and price, browsing, buying with cash,
 // and choosing an owned vehicle to play.
 class VehicleSelectionScript : public Component {
-public:
+  public:
     static VehicleSelectionScript* instance();
 
     Ref<GameObject> Loading;
@@ -43,12 +43,12 @@ public:
     void HandTouched();
     void Back();
 
-protected:
+  protected:
     void Awake() override;
     void OnEnable() override;
     void Update() override;
 
-private:
+  private:
     void ShowVehicle(int i);
     void HideVehicle(int i);
     void RefreshSelectLabel();

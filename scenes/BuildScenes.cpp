@@ -4,8 +4,8 @@
 #include "scenes/GamePlayScene.h"
 #include "scenes/LevelSelectionScene.h"
 #include "scenes/MainMenuScene.h"
-#include "scenes/VehicleSelectionScene.h"
 #include "scenes/SplashScene.h"
+#include "scenes/VehicleSelectionScene.h"
 
 namespace gf::scenes {
 

@@ -13,7 +13,8 @@ namespace gf::scenes {
 
 // A dialog: an inactive full-screen shade named `name` whose first child, `name`.Panel, is the
 // panel that pops in; returns the panel for its contents.
-GameObject& AddDialog(Scene& scene, const std::string& name, const std::string& title, glm::vec2 size);
+GameObject& AddDialog(Scene& scene, const std::string& name, const std::string& title,
+                      glm::vec2 size);
 
 // A button action that calls an operation of the scene's shared-dialog handler.
 std::function<void()> Shared(void (frontend::CashText::*operation)());

@@ -17,32 +17,50 @@ void BuildMainMenuScene(Scene& scene) {
     AddLabel(scene, "Title", "GALEFORCE", {640, 150}, {900, 120}, 96);
     auto& menu = scene.CreateObject("MainMenuNew").AddComponent<frontend::MainMenuNew>();
     frontend::MainMenuNew* m = &menu;
-    menu.EarningText = AddLabel(scene, "EarningText", "$0", {1130, 50}, {240, 50}, 36).GetComponent<Text>();
+    menu.EarningText =
+        AddLabel(scene, "EarningText", "$0", {1130, 50}, {240, 50}, 36).GetComponent<Text>();
 
     GameObject& play = AddButton(scene, "Play", "PLAY", {640, 330}, {320, 100}, [m] { m->Play(); });
     play.AddComponent<frontend::bubbleEffect>();
     const glm::vec4 quiet{0.3f, 0.35f, 0.45f, 1};
-    AddButton(scene, "SettingFunc", "SETTINGS", {400, 470}, {220, 64}, Shared(&frontend::CashText::SettingFunc), nullptr, quiet);
+    AddButton(scene, "SettingFunc", "SETTINGS", {400, 470}, {220, 64},
+              Shared(&frontend::CashText::SettingFunc), nullptr, quiet);
     AddButton(scene, "WatchVideoFuncShow", "FREE CASH", {640, 470}, {220, 64},
               Shared(&frontend::CashText::WatchVideoFuncShow), nullptr, {0.2f, 0.6f, 0.3f, 1});
-    AddButton(scene, "RateUs", "RATE US", {880, 470}, {220, 64}, [m] { m->RateUs(); }, nullptr, quiet);
-    AddButton(scene, "MoreApp", "MORE GAMES", {400, 560}, {220, 64}, [m] { m->MoreApp(); }, nullptr, quiet);
-    AddButton(scene, "PrivacyPolicyOpen", "PRIVACY", {640, 560}, {220, 64}, [m] { m->PrivacyPolicyOpen(); }, nullptr, quiet);
-    AddButton(scene, "ExitFunc", "EXIT", {880, 560}, {220, 64}, Shared(&frontend::CashText::ExitFunc), nullptr, quiet);
+    AddButton(
+        scene, "RateUs", "RATE US", {880, 470}, {220, 64}, [m] { m->RateUs(); }, nullptr, quiet);
+    AddButton(
+        scene, "MoreApp", "MORE GAMES", {400, 560}, {220, 64}, [m] { m->MoreApp(); }, nullptr,
+        quiet);
+    AddButton(
+        scene, "PrivacyPolicyOpen", "PRIVACY", {640, 560}, {220, 64},
+        [m] { m->PrivacyPolicyOpen(); }, nullptr, quiet);
+    AddButton(scene, "ExitFunc", "EXIT", {880, 560}, {220, 64},
+              Shared(&frontend::CashText::ExitFunc), nullptr, quiet);
 
-    GameObject& back = AddPanel(scene, "UnlockDialoge", {640, 650}, {620, 70}, {0.15f, 0.55f, 0.25f, 0.95f});
-    AddLabel(scene, "UnlockDialogeText", "Welcome back! Pick your next level.", {600, 650}, {520, 50}, 26, &back);
+    GameObject& back =
+        AddPanel(scene, "UnlockDialoge", {640, 650}, {620, 70}, {0.15f, 0.55f, 0.25f, 0.95f});
+    AddLabel(scene, "UnlockDialogeText", "Welcome back! Pick your next level.", {600, 650},
+             {520, 50}, 26, &back);
     GameObject* returnPanel = &back;
-    AddButton(scene, "UnlockDialoge.Close", "OK", {905, 650}, {70, 50}, [returnPanel] { returnPanel->SetActive(false); }, &back);
+    AddButton(
+        scene, "UnlockDialoge.Close", "OK", {905, 650}, {70, 50},
+        [returnPanel] { returnPanel->SetActive(false); }, &back);
     back.SetActive(false);
     menu.UnlockDialoge = &back;
 
-    GameObject& privacy = AddPanel(scene, "PrivacyPolicy", {640, 360}, {760, 420}, {0.1f, 0.12f, 0.17f, 0.98f});
+    GameObject& privacy =
+        AddPanel(scene, "PrivacyPolicy", {640, 360}, {760, 420}, {0.1f, 0.12f, 0.17f, 0.98f});
     AddLabel(scene, "PrivacyTitle", "PRIVACY POLICY", {640, 210}, {700, 60}, 40, &privacy);
-    AddLabel(scene, "PrivacyText", "This game stores your progress on this device and shows ads.", {640, 300}, {700, 40}, 22, &privacy);
-    AddLabel(scene, "PrivacyText2", "Please read and accept our privacy policy to play.", {640, 340}, {700, 40}, 22, &privacy);
-    AddButton(scene, "VisitWeb", "READ IT", {530, 470}, {200, 70}, [m] { m->VisitWeb(); }, &privacy, quiet);
-    AddButton(scene, "AcceptFunc", "ACCEPT", {750, 470}, {200, 70}, [m] { m->AcceptFunc(); }, &privacy);
+    AddLabel(scene, "PrivacyText", "This game stores your progress on this device and shows ads.",
+             {640, 300}, {700, 40}, 22, &privacy);
+    AddLabel(scene, "PrivacyText2", "Please read and accept our privacy policy to play.",
+             {640, 340}, {700, 40}, 22, &privacy);
+    AddButton(
+        scene, "VisitWeb", "READ IT", {530, 470}, {200, 70}, [m] { m->VisitWeb(); }, &privacy,
+        quiet);
+    AddButton(
+        scene, "AcceptFunc", "ACCEPT", {750, 470}, {200, 70}, [m] { m->AcceptFunc(); }, &privacy);
     privacy.SetActive(false);
     menu.PrivacyPolicy = &privacy;
 

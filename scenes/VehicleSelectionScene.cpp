@@ -22,12 +22,17 @@ struct Stats {
 };
 // Garage order, as the gameplay scene's vehicles.
 constexpr Stats kStats[] = {
-    {0, 55, 50, 55, 55}, {1500, 65, 60, 80, 75}, {3000, 85, 80, 50, 50}, {5000, 50, 55, 70, 90}, {8000, 70, 85, 60, 80},
+    {0, 55, 50, 55, 55},    {1500, 65, 60, 80, 75}, {3000, 85, 80, 50, 50},
+    {5000, 50, 55, 70, 90}, {8000, 70, 85, 60, 80},
 };
 constexpr glm::vec4 kQuiet{0.3f, 0.35f, 0.45f, 1};
 
 Ref<Slider> StatBar(Scene& scene, const std::string& name, float y) {
-    AddLabel(scene, name + "Label", name == "Handle" ? "HANDLING" : name == "Acceleration" ? "ACCEL" : name == "Speed" ? "SPEED" : "GRIP",
+    AddLabel(scene, name + "Label",
+             name == "Handle"         ? "HANDLING"
+             : name == "Acceleration" ? "ACCEL"
+             : name == "Speed"        ? "SPEED"
+                                      : "GRIP",
              {110, y}, {160, 30}, 22);
     GameObject& bar = AddPanel(scene, name, {320, y}, {240, 20}, {0.2f, 0.2f, 0.25f, 0.9f});
     auto& slider = bar.AddComponent<Slider>();
@@ -75,38 +80,56 @@ void BuildVehicleSelectionScene(Scene& scene) {
     }
 
     AddLabel(scene, "Title", "GARAGE", {640, 50}, {400, 70}, 52);
-    garage.EarningText = AddLabel(scene, "EarningText", "0$", {1130, 50}, {240, 50}, 36).GetComponent<Text>();
-    garage.PriceText = AddLabel(scene, "PriceText", "0$", {640, 110}, {300, 50}, 40).GetComponent<Text>();
+    garage.EarningText =
+        AddLabel(scene, "EarningText", "0$", {1130, 50}, {240, 50}, 36).GetComponent<Text>();
+    garage.PriceText =
+        AddLabel(scene, "PriceText", "0$", {640, 110}, {300, 50}, 40).GetComponent<Text>();
     garage.Speed = StatBar(scene, "Speed", 200);
     garage.Acceleration = StatBar(scene, "Acceleration", 240);
     garage.Handle = StatBar(scene, "Handle", 280);
     garage.Grip = StatBar(scene, "Grip", 320);
-    GameObject& left = AddButton(scene, "LeftBtnFun", "<", {90, 420}, {90, 120}, [g] { g->LeftBtnFun(); });
+    GameObject& left =
+        AddButton(scene, "LeftBtnFun", "<", {90, 420}, {90, 120}, [g] { g->LeftBtnFun(); });
     left.SetActive(false);  // the first vehicle shows first
     garage.LeftBtn = &left;
-    garage.RightBtn = &AddButton(scene, "RightBtnFun", ">", {1190, 420}, {90, 120}, [g] { g->RightBtnFun(); });
+    garage.RightBtn =
+        &AddButton(scene, "RightBtnFun", ">", {1190, 420}, {90, 120}, [g] { g->RightBtnFun(); });
     for (int i = 0; i < 5; ++i)
-        AddButton(scene, "CarSelect(" + std::to_string(i) + ")", std::to_string(i + 1), {1050.0f + 45.0f * static_cast<float>(i % 3), 220.0f + 60.0f * static_cast<float>(i / 3)},
-                  {40, 50}, [g, i] { g->CarSelect(i); }, nullptr, kQuiet);
-    GameObject& select = AddButton(scene, "SelectBtn", "", {640, 640}, {300, 90}, [g] { g->SelectBtn(); });
+        AddButton(
+            scene, "CarSelect(" + std::to_string(i) + ")", std::to_string(i + 1),
+            {1050.0f + 45.0f * static_cast<float>(i % 3),
+             220.0f + 60.0f * static_cast<float>(i / 3)},
+            {40, 50}, [g, i] { g->CarSelect(i); }, nullptr, kQuiet);
+    GameObject& select =
+        AddButton(scene, "SelectBtn", "", {640, 640}, {300, 90}, [g] { g->SelectBtn(); });
     AddLabel(scene, "SelectLabel", "Select", {640, 640}, {300, 90}, 60, &select);
     garage.selectbtn = &select;
-    AddButton(scene, "Back", "BACK", {150, 640}, {180, 70}, [g] { g->Back(); }, nullptr, kQuiet);
-    AddButton(scene, "HandTouched", "?", {1190, 640}, {60, 60}, [g] { g->HandTouched(); }, nullptr, kQuiet);
-    AddButton(scene, "WatchVideoFuncShow", "FREE CASH", {1130, 110}, {200, 50}, Shared(&frontend::CashText::WatchVideoFuncShow),
-              nullptr, {0.2f, 0.6f, 0.3f, 1});
-    AddButton(scene, "SettingFunc", "SETTINGS", {150, 110}, {200, 50}, Shared(&frontend::CashText::SettingFunc), nullptr, kQuiet);
+    AddButton(
+        scene, "Back", "BACK", {150, 640}, {180, 70}, [g] { g->Back(); }, nullptr, kQuiet);
+    AddButton(
+        scene, "HandTouched", "?", {1190, 640}, {60, 60}, [g] { g->HandTouched(); }, nullptr,
+        kQuiet);
+    AddButton(scene, "WatchVideoFuncShow", "FREE CASH", {1130, 110}, {200, 50},
+              Shared(&frontend::CashText::WatchVideoFuncShow), nullptr, {0.2f, 0.6f, 0.3f, 1});
+    AddButton(scene, "SettingFunc", "SETTINGS", {150, 110}, {200, 50},
+              Shared(&frontend::CashText::SettingFunc), nullptr, kQuiet);
 
     GameObject& unlock = AddDialog(scene, "UnLockDialoge", "UNLOCK THIS VEHICLE?", {600, 300});
-    AddButton(scene, "UnlockYes", "BUY", {540, 420}, {180, 70}, [g] { g->UnlockYes(); }, &unlock);
-    AddButton(scene, "UnlockNo", "NO", {740, 420}, {180, 70}, [g] {
-        g->IsUnlock = false;
-        if (GameObject* d = g->UnLockDialoge.Get()) d->SetActive(false);
-    }, &unlock, kQuiet);
+    AddButton(
+        scene, "UnlockYes", "BUY", {540, 420}, {180, 70}, [g] { g->UnlockYes(); }, &unlock);
+    AddButton(
+        scene, "UnlockNo", "NO", {740, 420}, {180, 70},
+        [g] {
+            g->IsUnlock = false;
+            if (GameObject* d = g->UnLockDialoge.Get()) d->SetActive(false);
+        },
+        &unlock, kQuiet);
     garage.UnLockDialoge = &unlock.transform().parent()->gameObject();
     GameObject& poor = AddDialog(scene, "InsufficientCashDialoge", "NOT ENOUGH CASH", {600, 300});
-    AddLabel(scene, "InsufficientText", "Win levels or watch a video for more.", {640, 350}, {540, 40}, 24, &poor);
-    AddButton(scene, "InsufficeintNo", "OK", {640, 430}, {180, 70}, [g] { g->InsufficeintNo(); }, &poor);
+    AddLabel(scene, "InsufficientText", "Win levels or watch a video for more.", {640, 350},
+             {540, 40}, 24, &poor);
+    AddButton(
+        scene, "InsufficeintNo", "OK", {640, 430}, {180, 70}, [g] { g->InsufficeintNo(); }, &poor);
     garage.InsufficientCashDialoge = &poor.transform().parent()->gameObject();
 
     BuildSharedDialogs(scene);

@@ -125,10 +125,12 @@ void BuildDisplay(GameObject& root, const VehicleLook& look) {
     auto& mesh = body.AddComponent<MeshRenderer>();
     mesh.size = l.bodySize;
     mesh.color = look.paint;
-    AddBox(body, "Cabin", look.cabinSize, {0.0f, (l.bodySize.y + look.cabinSize.y) * 0.5f, look.cabinShift},
+    AddBox(body, "Cabin", look.cabinSize,
+           {0.0f, (l.bodySize.y + look.cabinSize.y) * 0.5f, look.cabinShift},
            {0.15f, 0.2f, 0.28f, 1.0f});
     const float hx = l.track * 0.5f, hz = l.wheelbase * 0.5f;
-    for (const glm::vec2 at : {glm::vec2(-hx, hz), glm::vec2(hx, hz), glm::vec2(-hx, -hz), glm::vec2(hx, -hz)}) {
+    for (const glm::vec2 at :
+         {glm::vec2(-hx, hz), glm::vec2(hx, hz), glm::vec2(-hx, -hz), glm::vec2(hx, -hz)}) {
         GameObject& wheel = root.scene().CreateObject("Wheel", &root);
         wheel.transform().localPosition = {at.x, l.wheelRadius, at.y};
         auto& w = wheel.AddComponent<MeshRenderer>();
