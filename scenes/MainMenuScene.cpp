@@ -50,7 +50,7 @@ void BuildMainMenuScene(Scene& scene) {
     menu.UnlockDialoge = &back;
 
     GameObject& privacy =
-        AddPanel(scene, "PrivacyPolicy", {640, 360}, {760, 420}, {0.1f, 0.12f, 0.17f, 0.98f});
+        AddPanel(scene, "PrivacyPolicy", {640, 360}, {760, 420}, {0.1f, 0.12f, 0.17f, 1.0f});
     AddLabel(scene, "PrivacyTitle", "PRIVACY POLICY", {640, 210}, {700, 60}, 40, &privacy);
     AddLabel(scene, "PrivacyText", "This game stores your progress on this device and shows ads.",
              {640, 300}, {700, 40}, 22, &privacy);
