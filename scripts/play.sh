@@ -6,9 +6,7 @@ cd "$(dirname "$0")/.."
 scripts/setup-deps.sh
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DGALEFORCE_TESTS=OFF >/dev/null
 cmake --build build -j"$(nproc)"
-# The menus are not built yet: without arguments the game starts in a level-1 attempt.
-[ $# -eq 0 ] && set -- --scene GamePlay --level 1
-if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ $# -eq 0 ]; then
   echo "No display: the autopilot plays level 1 headless."
   exec ./build/galeforce --headless --autoplay --level 1
 fi
