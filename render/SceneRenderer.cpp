@@ -8,6 +8,7 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include "core/Scene.h"
+#include "engine/Engine.h"
 #include "physics/Terrain.h"
 #include "view/Camera.h"
 #include "view/MeshRenderer.h"
@@ -235,7 +236,9 @@ void SceneRenderer::DrawParticles(Scene& scene, const glm::mat4& viewProj, const
         if (!field.enabled()) continue;
         const glm::vec3 centre = field.transform().position();
         pointScratch_.clear();
-        for (int i = 0; i < field.count; ++i) {
+        const int count = static_cast<int>(static_cast<float>(field.count) *
+                                           scene.engine().quality().particleShare());
+        for (int i = 0; i < count; ++i) {
             const auto seed = static_cast<std::uint32_t>(i * 3 + static_cast<int>(f) * 7919);
             glm::vec3 p(Hash01(seed), Hash01(seed + 1), Hash01(seed + 2));
             p = (p - 0.5f) * field.extent + field.drift * t;

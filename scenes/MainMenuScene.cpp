@@ -3,6 +3,7 @@
 #include "frontend/CashText.h"
 #include "frontend/MainMenuNew.h"
 #include "frontend/bubbleEffect.h"
+#include "frontend/qualitysetting.h"
 #include "monetisation/AdsLoader.h"
 #include "scenes/FrontEndDialogs.h"
 #include "scenes/LoadingOverlay.h"
@@ -63,6 +64,37 @@ void BuildMainMenuScene(Scene& scene) {
         scene, "AcceptFunc", "ACCEPT", {750, 470}, {200, 70}, [m] { m->AcceptFunc(); }, &privacy);
     privacy.SetActive(false);
     menu.PrivacyPolicy = &privacy;
+
+    // The quality panel: opens by itself on the very first start.
+    auto& quality = scene.CreateObject("qualitysetting").AddComponent<frontend::qualitysetting>();
+    frontend::qualitysetting* q = &quality;
+    AddButton(
+        scene, "settingButton", "QUALITY", {160, 50}, {200, 56}, [q] { q->settingButton(); },
+        nullptr, quiet);
+    GameObject& qpanel =
+        AddPanel(scene, "settingpannel", {640, 360}, {640, 360}, {0.1f, 0.12f, 0.17f, 1.0f});
+    AddLabel(scene, "QualityTitle", "GRAPHICS QUALITY", {640, 230}, {600, 60}, 38, &qpanel);
+    const char* names[] = {"LOW", "MEDIUM", "HIGH"};
+    const char* marks[] = {"lowimage", "mediumimage", "highimage"};
+    void (frontend::qualitysetting::*choose[])() = {&frontend::qualitysetting::QualityLow,
+                                                    &frontend::qualitysetting::QualityMedium,
+                                                    &frontend::qualitysetting::QualityHigh};
+    const char* ops[] = {"QualityLow", "QualityMedium", "QualityHigh"};
+    Ref<GameObject>* fields[] = {&quality.lowimage, &quality.mediumimage, &quality.highimage};
+    for (int i = 0; i < 3; ++i) {
+        const glm::vec2 at{460.0f + 180.0f * static_cast<float>(i), 350.0f};
+        auto op = choose[i];
+        AddButton(
+            scene, ops[i], names[i], at, {160, 70}, [q, op] { (q->*op)(); }, &qpanel, quiet);
+        GameObject& mark =
+            AddPanel(scene, marks[i], {at.x, at.y + 50}, {120, 10}, {1, 0.9f, 0.4f, 1}, &qpanel);
+        mark.SetActive(false);
+        *fields[i] = &mark;
+    }
+    AddButton(
+        scene, "settingcross", "CLOSE", {640, 480}, {200, 60}, [q] { q->settingcross(); }, &qpanel);
+    qpanel.SetActive(false);
+    quality.settingpannel = &qpanel;
 
     BuildSharedDialogs(scene);  // above the screen's own panels
     menu.Loading = &BuildLoadingOverlay(scene);

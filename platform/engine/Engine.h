@@ -16,6 +16,7 @@
 #include "services/BuildSettings.h"
 #include "services/FrameClock.h"
 #include "services/Log.h"
+#include "services/QualitySettings.h"
 #include "services/Random.h"
 #include "services/RemoteSettings.h"
 #include "tween/TweenSystem.h"
@@ -57,6 +58,7 @@ class Engine {
     SceneManager& scenes() { return scenes_; }
     PhysicsWorld& physics() { return *physics_; }
     VehicleSettings& vehicleSettings() { return vehicleSettings_; }
+    QualitySettings& quality() { return quality_; }
     Scene& scene() { return scenes_.active(); }
 
     void AddFixedStepSystem(FixedStepSystem& system) { fixedSystems_.push_back(&system); }
@@ -87,6 +89,7 @@ class Engine {
     std::vector<FixedStepSystem*> fixedSystems_;
     std::unique_ptr<PhysicsWorld> physics_;
     VehicleSettings vehicleSettings_;
+    QualitySettings quality_;
     SceneManager scenes_;  // last: its scene's components use every service above
 };
 

@@ -1,0 +1,138 @@
+#include "frontend/GameSettingsManager.h"
+
+#include "audio/AudioSource.h"
+#include "core/GameObject.h"
+#include "engine/Engine.h"
+#include "ui/Button.h"
+#include "ui/Text.h"
+
+namespace gf::frontend {
+
+void GameSettingsManager::Awake() {
+    SavedPrefs& p = engine().prefs();
+    gfxValue = p.GetInt("Graphics", 0);
+    controlsValue = p.GetInt("Controls", 0);
+    soundsValue = p.GetInt("Sound", 0);
+    musicValue = p.GetInt("Music", 0);
+    tempValueofGraphics = gfxValue;
+}
+
+void GameSettingsManager::Start() {
+    CheckSettings();
+    engine().log().Info("Music :" + std::to_string(engine().prefs().GetInt("Music")));
+    engine().log().Info("Sound :" + std::to_string(engine().prefs().GetInt("Sound")));
+}
+
+void GameSettingsManager::Update() {
+    SetLeftRightButtonsOfGfx(tempValueofGraphics, 0, 2);
+}
+
+void GameSettingsManager::Highlight(const std::vector<Ref<GameObject>>& glows, int index) {
+    for (const auto& g : glows)
+        if (GameObject* o = g.Get()) o->SetActive(false);
+    if (index >= 0 && index < static_cast<int>(glows.size()))
+        if (GameObject* o = glows[static_cast<std::size_t>(index)].Get()) o->SetActive(true);
+}
+
+bool GameSettingsManager::ApplyOnOff(const std::vector<Ref<GameObject>>& glows,
+                                     const Ref<AudioSource>& source, int value) {
+    Highlight(glows, -1);
+    if (value != 0 && value != 1) return false;
+    Highlight(glows, value);
+    if (AudioSource* s = source.Get()) s->gameObject().SetActive(value == 0);
+    return true;
+}
+
+bool GameSettingsManager::ApplyScheme(int scheme) {
+    Highlight(controlsGlow, -1);
+    VehicleSettings& flags = engine().vehicleSettings();
+    switch (scheme) {
+        case 0:
+            flags.useSteeringWheel = false;
+            flags.useAccelerometer = false;
+            break;
+        case 1:
+            flags.useSteeringWheel = true;
+            flags.useAccelerometer = false;
+            break;
+        case 2:
+            break;  // leaves both flags as they are
+        case 3:
+            flags.useSteeringWheel = false;
+            flags.useAccelerometer = true;
+            break;
+        default:
+            return false;
+    }
+    Highlight(controlsGlow, scheme);
+    return true;
+}
+
+void GameSettingsManager::ShowGraphics(int level) {
+    static const char* kNames[] = {"Low", "Medium", "High"};
+    if (level >= 0 && level <= 2)
+        if (Text* t = gfxText.Get()) t->text = kNames[level];
+}
+
+void GameSettingsManager::CheckSettings() {
+    SavedPrefs& p = engine().prefs();
+    ApplyScheme(p.GetInt("Controls"));
+    ApplyOnOff(soundsGlow, soundAudioSource, p.GetInt("Sound"));
+    ApplyOnOff(musicglow, musicAudioSource, p.GetInt("Music"));
+    ShowGraphics(gfxValue);
+    engine().quality().SetQualityLevel(gfxValue);
+}
+
+void GameSettingsManager::SetLeftRightButtonsOfGfx(int number, int min, int max) {
+    Button* lower = leftGfxButton.Get();
+    Button* higher = rightGfxButton.Get();
+    if (number != min && number != max) {
+        if (lower) lower->interactable = true;
+        if (higher) higher->interactable = true;
+    } else if (number == min) {
+        if (higher) higher->interactable = true;
+        if (lower) lower->interactable = false;
+    } else {
+        if (higher) higher->interactable = false;
+        if (lower) lower->interactable = true;
+    }
+}
+
+void GameSettingsManager::SetGfxRight() {
+    ++tempValueofGraphics;
+    ShowGraphics(tempValueofGraphics);
+    engine().quality().SetQualityLevel(tempValueofGraphics);
+    engine().prefs().SetInt("Graphics", tempValueofGraphics);
+}
+
+void GameSettingsManager::SetGfxLeft() {
+    --tempValueofGraphics;
+    ShowGraphics(tempValueofGraphics);
+    engine().quality().SetQualityLevel(tempValueofGraphics);
+    engine().prefs().SetInt("Graphics", tempValueofGraphics);
+}
+
+void GameSettingsManager::SetSound(int _index) {
+    ApplyOnOff(soundsGlow, soundAudioSource, _index);
+    engine().prefs().SetInt("Sound", _index);
+}
+
+void GameSettingsManager::SetMusic(int _index) {
+    ApplyOnOff(musicglow, musicAudioSource, _index);
+    engine().prefs().SetInt("Music", _index);
+}
+
+void GameSettingsManager::SetControls(int _index) {
+    ApplyScheme(_index);
+    engine().prefs().SetInt("Controls", _index);
+}
+
+void GameSettingsManager::CancelSettings() {
+    SavedPrefs& p = engine().prefs();
+    p.SetInt("Graphics", gfxValue);
+    p.SetInt("Controls", controlsValue);
+    p.SetInt("Sound", soundsValue);
+    p.SetInt("Music", musicValue);
+}
+
+}  // namespace gf::frontend

@@ -1,0 +1,41 @@
+#include "frontend/qualitysetting.h"
+
+#include "core/GameObject.h"
+#include "engine/Engine.h"
+
+namespace gf::frontend {
+
+namespace {
+constexpr int kEngineLevel[] = {2, 3, 6};  // low, medium, high
+}
+
+void qualitysetting::Start() {
+    if (engine().prefs().GetInt("settingpannel") == 0) {
+        settingButton();
+        engine().prefs().SetInt("settingpannel", 1);
+    }
+    Mark(engine().prefs().GetInt("quality"));
+}
+
+void qualitysetting::Mark(int quality) {
+    if (quality < 0 || quality > 2) return;
+    const Ref<GameObject>* marks[] = {&lowimage, &mediumimage, &highimage};
+    for (int i = 0; i < 3; ++i)
+        if (GameObject* m = marks[i]->Get()) m->SetActive(i == quality);
+    engine().quality().SetQualityLevel(kEngineLevel[quality]);
+}
+
+void qualitysetting::Choose(int quality) {
+    engine().prefs().SetInt("quality", quality);
+    Mark(quality);
+}
+
+void qualitysetting::settingButton() {
+    if (GameObject* p = settingpannel.Get()) p->SetActive(true);
+}
+
+void qualitysetting::settingcross() {
+    if (GameObject* p = settingpannel.Get()) p->SetActive(false);
+}
+
+}  // namespace gf::frontend

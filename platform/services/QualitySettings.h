@@ -1,0 +1,28 @@
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <string>
+
+namespace gf {
+
+// The engine's quality levels, chosen by index. The desktop renderer draws fewer particles and
+// less terrain detail on the lower ones.
+class QualitySettings {
+  public:
+    static constexpr std::array<const char*, 7> kNames = {
+        "Fastest", "Fast", "Simple", "Good", "Beautiful", "Fantastic", "Ultra"};
+    static constexpr int kLevels = static_cast<int>(kNames.size());
+
+    int level() const { return level_; }
+    // Out-of-range indexes are clamped to the list.
+    void SetQualityLevel(int index) { level_ = std::clamp(index, 0, kLevels - 1); }
+    const char* name() const { return kNames[static_cast<std::size_t>(level_)]; }
+    // Share of particles drawn, 0.4 at the lowest level to 1 from level 3 on.
+    float particleShare() const { return std::min(1.0f, 0.4f + 0.2f * static_cast<float>(level_)); }
+
+  private:
+    int level_ = 3;
+};
+
+}  // namespace gf
