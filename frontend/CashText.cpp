@@ -77,11 +77,7 @@ void CashText::FreeCashAd() {
 void CashText::LoadThroughLoadingScreen(GameObject* overlay, const char* scene) {
     engine().prefs().SetString("GamePlay", "NotGame");
     if (overlay) overlay->SetActive(true);
-    if (auto* loader = gameplay::LoadingManager::instance()) {
-        loader->LoadLevel(scene);
-    } else {
-        engine().log().Error(std::string("No loading screen here to load '") + scene + "'.");
-    }
+    gameplay::LoadingManager::LoadThroughInstance(*this, scene);
 }
 
 void CashText::Update() {

@@ -186,13 +186,13 @@ void LevelSelection::RightFun() {
 
 void LevelSelection::Playbtn() {
     if (GameObject* overlay = Loading.Get()) overlay->SetActive(true);
-    if (auto* loader = gameplay::LoadingManager::instance()) loader->LoadLevel("GamePlay");
+    gameplay::LoadingManager::LoadThroughInstance(*this, "GamePlay");
 }
 
 void LevelSelection::Back() {
     engine().prefs().SetString("GamePlay", "NotGame");
     if (GameObject* overlay = Loading.Get()) overlay->SetActive(true);
-    if (auto* loader = gameplay::LoadingManager::instance()) loader->LoadLevel("Vehicle Selection");
+    gameplay::LoadingManager::LoadThroughInstance(*this, "Vehicle Selection");
 }
 
 }  // namespace gf::frontend

@@ -47,7 +47,7 @@ void MainMenuNew::Update() {
 void MainMenuNew::Play() {
     if (auto* ads = monetisation::AdsLoader::For(*this)) ads->MainMenu_Ads();
     if (GameObject* overlay = Loading.Get()) overlay->SetActive(true);
-    if (auto* loader = gameplay::LoadingManager::instance()) loader->LoadLevel("Vehicle Selection");
+    gameplay::LoadingManager::LoadThroughInstance(*this, "Vehicle Selection");
 }
 
 void MainMenuNew::RateUs() {

@@ -140,8 +140,7 @@ void VehicleSelectionScript::SelectBtn() {
     if (Owned(carindex)) {
         Show(Loading, true);
         if (auto* ads = monetisation::AdsLoader::For(*this)) ads->MainMenu_Ads();
-        if (auto* loader = gameplay::LoadingManager::instance())
-            loader->LoadLevel("Level Selection");
+        gameplay::LoadingManager::LoadThroughInstance(*this, "Level Selection");
         engine().prefs().SetInt("Vehicle", carindex);
         return;
     }
@@ -175,7 +174,7 @@ void VehicleSelectionScript::HandTouched() {
 void VehicleSelectionScript::Back() {
     engine().prefs().SetString("GamePlay", "NotGame");
     Show(Loading, true);
-    if (auto* loader = gameplay::LoadingManager::instance()) loader->LoadLevel("MainMenu");
+    gameplay::LoadingManager::LoadThroughInstance(*this, "MainMenu");
 }
 
 }  // namespace gf::frontend

@@ -131,11 +131,7 @@ void GameManager::Restart() {
     if (AdsLoader* ads = AdsLoader::For(*this)) ads->Pause_RestartAds();
     if (Loading) Loading->SetActive(true);
     HideBanner();
-    if (LoadingManager* loader = LoadingManager::instance()) {
-        loader->LoadLevel("GamePlay");
-    } else {
-        engine().log().Error("Restart: no loading screen in this scene.");
-    }
+    LoadingManager::LoadThroughInstance(*this, "GamePlay");
     if (engine().application().IsPhone()) engine().time().SetTimeScale(1.0);
 }
 
@@ -144,11 +140,7 @@ void GameManager::Menu() {
     engine().prefs().SetString("GamePlay", "Game");
     if (AdsLoader* ads = AdsLoader::For(*this)) ads->Pause_HomeAds();
     if (Loading) Loading->SetActive(true);
-    if (LoadingManager* loader = LoadingManager::instance()) {
-        loader->LoadLevel("MainMenu");
-    } else {
-        engine().log().Error("Menu: no loading screen in this scene.");
-    }
+    LoadingManager::LoadThroughInstance(*this, "MainMenu");
     if (engine().application().IsPhone()) engine().time().SetTimeScale(1.0);
 }
 

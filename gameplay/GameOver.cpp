@@ -75,13 +75,7 @@ void GameOver::ShowLoadingOnPhones() {
 }
 
 void GameOver::Load(const std::string& scene) {
-    if (LoadingManager* loader = LoadingManager::instance()) {
-        loader->LoadLevel(scene);
-    } else {
-        engine().log().Error("The results screen has no loading screen; loading '" + scene +
-                             "' directly.");
-        engine().scenes().LoadSceneAsync(scene);
-    }
+    LoadingManager::LoadThroughInstance(*this, scene);
 }
 
 void GameOver::NextBtnFun() {

@@ -28,6 +28,17 @@ void LoadingManager::Start() {
         "StartLoading", [this] { StartLoading(); }, 0.02, 2.0);
 }
 
+void LoadingManager::LoadThroughInstance(const Component& caller, const std::string& name) {
+    if (LoadingManager* loader = instance()) {
+        loader->LoadLevel(name);
+        return;
+    }
+    caller.engine().log().Error("'" + caller.gameObject().name() +
+                                "' has no loading screen in this scene; loading '" + name +
+                                "' directly.");
+    caller.engine().scenes().LoadSceneAsync(name);
+}
+
 void LoadingManager::LoadLevel(const std::string& name) {
     StartCoroutine(LoadAsynchronously(name));
 }

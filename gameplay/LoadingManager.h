@@ -28,6 +28,9 @@ class LoadingManager : public Component {
 
     // Starts LoadAsynchronously(name) and returns at once.
     void LoadLevel(const std::string& name);
+    // The scene change of every screen: through the current loading screen, or, when the scene
+    // has none, a logged error and a plain background load.
+    static void LoadThroughInstance(const Component& caller, const std::string& name);
     Sequence LoadAsynchronously(std::string name);
     // Hides the busy frames and reveals them again one by one.
     void StartLoading();
