@@ -2,6 +2,7 @@
 
 #include "core/Scene.h"
 #include "engine/Engine.h"
+#include "monetisation/OnRewardedComplete.h"
 
 namespace gf::monetisation {
 
@@ -26,7 +27,6 @@ void AdsLoader::Awake() {
         scene().Destroy(gameObject());
     } else {
         liveInstance = this;
-        engine().application().SetNeverSleep(true);
     }
     scene().DontDestroyOnLoad(gameObject());
 }
@@ -41,79 +41,186 @@ void AdsLoader::Note(const std::string& request) {
     engine().log().Info("AdsLoader: " + request);
 }
 
+void AdsLoader::Start() {
+    counters_.fill(0);
+    engine().application().SetNeverSleep(true);
+}
+
+bool AdsLoader::AdsOn() const {
+    return engine().remote().GetBool("AdsStatus", true);
+}
+
+bool AdsLoader::OnPhone() const {
+    return engine().application().IsPhone();
+}
+
+void AdsLoader::Place(Placement placement, const char* name,
+                      const std::array<NetworkCall, 4>& rotation, bool restart) {
+    Note(name);
+    try {
+        if (!AdsOn()) return;
+        if (restart) engine().prefs().SetString("IsFreeCash", "No");
+        int& c = counters_[static_cast<std::size_t>(placement)];
+        if (c < 0 || c > 3) return;
+        (this->*rotation[static_cast<std::size_t>(c)])();
+        c = c == 3 ? 0 : c + 1;
+    } catch (const std::exception& e) {
+        engine().log().Info(e.what());
+    }
+}
+
 void AdsLoader::MainMenu_Ads() {
-    Note("MainMenu_Ads");
+    Place(kMainMenu, "MainMenu_Ads",
+          {&AdsLoader::ShowPixa_Onnly, &AdsLoader::ShowLumenInterstitialAd,
+           &AdsLoader::ShowLumenInterstitialAd, &AdsLoader::ShowFerriteInterstitial},
+          false);
 }
 void AdsLoader::PauseMenuAds() {
-    Note("PauseMenuAds");
-}
-void AdsLoader::Pause_RestartAds() {
-    Note("Pause_RestartAds");
+    Place(kPause, "PauseMenuAds",
+          {&AdsLoader::ShowPixa_Onnly, &AdsLoader::ShowLumenInterstitialAd,
+           &AdsLoader::ShowFerriteInterstitial, &AdsLoader::ShowVireo_VideoAd},
+          false);
 }
 void AdsLoader::Pause_HomeAds() {
-    Note("Pause_HomeAds");
+    Place(kPauseHome, "Pause_HomeAds",
+          {&AdsLoader::ShowPixa_Onnly, &AdsLoader::ShowFerriteInterstitial,
+           &AdsLoader::ShowLumenInterstitialAd, &AdsLoader::ShowVireo_VideoAd},
+          false);
 }
 void AdsLoader::GameOver_HomeAds() {
-    Note("GameOver_HomeAds");
+    Place(kGameOverHome, "GameOver_HomeAds",
+          {&AdsLoader::ShowPixa_Onnly, &AdsLoader::ShowLumenInterstitialAd,
+           &AdsLoader::ShowFerriteInterstitial, &AdsLoader::ShowVireo_VideoAd},
+          false);
 }
 void AdsLoader::GameOver_NextAds() {
-    Note("GameOver_NextAds");
+    Place(kGameOverNext, "GameOver_NextAds",
+          {&AdsLoader::ShowPixa_Onnly, &AdsLoader::ShowVireo_VideoAd,
+           &AdsLoader::ShowLumenInterstitialAd, &AdsLoader::ShowFerriteInterstitial},
+          false);
+}
+void AdsLoader::Pause_RestartAds() {
+    Place(kPauseRestart, "Pause_RestartAds",
+          {&AdsLoader::ShowPixa_Rewarded, &AdsLoader::ShowLumenRewarded,
+           &AdsLoader::ShowVireo_RewardedVideo, &AdsLoader::ShowFerriteRewarded},
+          true);
 }
 void AdsLoader::GameOver_RestartAds() {
-    Note("GameOver_RestartAds");
+    Place(kGameOverRestart, "GameOver_RestartAds",
+          {&AdsLoader::ShowVireo_RewardedVideo, &AdsLoader::ShowPixa_Rewarded,
+           &AdsLoader::ShowFerriteRewarded, &AdsLoader::ShowLumenRewarded},
+          true);
 }
+
 void AdsLoader::FreeCash() {
     Note("FreeCash");
+    try {
+        if (!AdsOn()) return;
+        engine().prefs().SetString("IsFreeCash", "Yes");
+        engine().prefs().SetInt("FreeCash", 1);
+        ShowPixa_Rewarded();  // the offer always starts its search at Pixa
+    } catch (const std::exception& e) {
+        engine().log().Info(e.what());
+    }
 }
 
 void AdsLoader::MoveAndShow(BannerPosition position) {
+    if (!OnPhone()) return;
     bannerPosition_ = position;
     ShowBanner();
 }
 
 void AdsLoader::ShowBanner() {
+    if (!OnPhone()) return;
     ++bannerShowRequests_;
     Note("ShowBanner");
     if (bannerExists_) bannerVisible_ = true;
 }
 
 void AdsLoader::HideBanner() {
+    if (!OnPhone()) return;
     Note("HideBanner");
     bannerVisible_ = false;
 }
 
 void AdsLoader::DestroyBanners() {
+    if (!OnPhone()) return;
     Note("DestroyBanners");
     bannerExists_ = false;
     bannerVisible_ = false;
 }
 
+void AdsLoader::Offer(AdNetwork& network, AdKind kind, NetworkCall next,
+                      const std::function<void(AdResult)>& done) {
+    if (network.Show(kind, done)) {
+        engine().adNetworks().Record(network, kind);
+        return;
+    }
+    network.Load(kind);
+    if (next) (this->*next)();
+}
+
+void AdsLoader::Reward(const char* network, AdResult result) {
+    if (result != AdResult::Finished) return;
+    engine().log().Info(std::string(network) + " rewarded video completed");
+    if (auto* granter = OnRewardedComplete::instance()) granter->GiveReward();
+}
+
 void AdsLoader::ShowPixa_Onnly() {
-    Note("ShowPixa_Onnly");
+    if (OnPhone())
+        Offer(engine().adNetworks().Pixa(), AdKind::Interstitial,
+              &AdsLoader::ShowLumenInterstitialAd);
 }
 void AdsLoader::ShowLumenInterstitialAd() {
-    Note("ShowLumenInterstitialAd");
+    if (OnPhone())
+        Offer(engine().adNetworks().Lumen(), AdKind::Interstitial,
+              &AdsLoader::ShowFerriteInterstitial);
 }
 void AdsLoader::ShowFerriteInterstitial() {
-    Note("ShowFerriteInterstitial");
+    if (OnPhone())
+        Offer(engine().adNetworks().Ferrite(), AdKind::Interstitial, &AdsLoader::ShowVireo_VideoAd);
 }
 void AdsLoader::ShowVireo_VideoAd() {
-    Note("ShowVireo_VideoAd");
+    if (OnPhone()) Offer(engine().adNetworks().Vireo(), AdKind::Video, nullptr);  // never rewarded
 }
 void AdsLoader::ShowPixa_Rewarded() {
-    Note("ShowPixa_Rewarded");
+    if (OnPhone())
+        Offer(engine().adNetworks().Pixa(), AdKind::Rewarded, &AdsLoader::ShowVireo_RewardedVideo,
+              [this](AdResult r) { Reward("Pixa", r); });
 }
 void AdsLoader::ShowVireo_RewardedVideo() {
-    Note("ShowVireo_RewardedVideo");
+    if (OnPhone())
+        Offer(engine().adNetworks().Vireo(), AdKind::Rewarded, &AdsLoader::ShowLumenRewarded,
+              [this](AdResult r) { Reward("Vireo", r); });
 }
 void AdsLoader::ShowLumenRewarded() {
-    Note("ShowLumenRewarded");
+    if (!OnPhone()) return;
+    Offer(
+        engine().adNetworks().Lumen(), AdKind::Rewarded, &AdsLoader::ShowFerriteRewarded,
+        [this](AdResult r) {
+            // Lumen's reward event only counts with a connection.
+            if (engine().application().internetReachability() != NetworkReachability::NotReachable)
+                Reward("Lumen", r);
+        });
 }
 void AdsLoader::ShowFerriteRewarded() {
-    Note("ShowFerriteRewarded");
+    if (!OnPhone()) return;
+    AdNetwork& ferrite = engine().adNetworks().Ferrite();
+    // Ferrite's reward notice is only logged.
+    const bool shown = ferrite.Show(AdKind::Rewarded, [this](AdResult r) {
+        if (r == AdResult::Finished) engine().log().Info("Ferrite rewarded video completed");
+    });
+    if (shown) {
+        engine().adNetworks().Record(ferrite, AdKind::Rewarded);
+        return;
+    }
+    ferrite.Load(AdKind::Rewarded);
+    engine().log().Info("No rewarded video available");
+    if (engine().prefs().GetString("IsFreeCash") == "Yes")
+        engine().application().ShowNotice("Sorry! No Video Available.");
 }
 void AdsLoader::ShowLumenBannerAd() {
-    Note("ShowLumenBannerAd");
+    if (OnPhone()) Note("ShowLumenBannerAd");
 }
 
 void AdsLoader::GameQuitLogEvent() {

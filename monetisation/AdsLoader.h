@@ -1,8 +1,11 @@
 #pragma once
 
+#include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "ads/AdNetworks.h"
 #include "core/Component.h"
 #include "core/Ref.h"
 
@@ -72,6 +75,17 @@ class AdsLoader : public Component {
 
     // What the scheduler was asked, in order (tests, transcripts).
     const std::vector<std::string>& requests() const { return requests_; }
+    enum Placement {
+        kMainMenu,
+        kPause,
+        kPauseRestart,
+        kPauseHome,
+        kGameOverHome,
+        kGameOverNext,
+        kGameOverRestart,
+        kPlacements
+    };
+    int counter(Placement p) const { return counters_[static_cast<std::size_t>(p)]; }
     bool bannerVisible() const { return bannerVisible_; }
     bool bannerExists() const { return bannerExists_; }
     BannerPosition bannerPosition() const { return bannerPosition_; }
@@ -79,11 +93,24 @@ class AdsLoader : public Component {
 
   protected:
     void Awake() override;
+    void Start() override;
     void LateUpdate() override;
 
   private:
+    using NetworkCall = void (AdsLoader::*)();
     void Note(const std::string& request);
     void MoveAndShow(BannerPosition position);
+    // One placement step: the remote switch, the network call of the counter's rotation step,
+    // then the counter moves on; a failure is logged and leaves the counter.
+    void Place(Placement placement, const char* name, const std::array<NetworkCall, 4>& rotation,
+               bool restart);
+    bool AdsOn() const;
+    bool OnPhone() const;
+    // Shows the network's ad of that kind if one is ready; else asks it to load one and goes on
+    // with `next` (the chain's next network call), if any.
+    void Offer(AdNetwork& network, AdKind kind, NetworkCall next,
+               const std::function<void(AdResult)>& done = {});
+    void Reward(const char* network, AdResult result);
 
     std::vector<std::string> requests_;
     bool bannerExists_ = true;
@@ -91,6 +118,7 @@ class AdsLoader : public Component {
     BannerPosition bannerPosition_ = BannerPosition::Bottom;
     int bannerShowRequests_ = 0;
     float TotalGamePlayTime = 0.0f;
+    std::array<int, kPlacements> counters_{};
 };
 
 }  // namespace gf::monetisation

@@ -3,7 +3,7 @@
 #include "audio/AudioSource.h"
 #include "frontend/BubbleFast.h"
 #include "gameplay/GameOver.h"
-#include "monetisation/AdsLoader.h"
+#include "scenes/AdScheduler.h"
 #include "scenes/LoadingOverlay.h"
 #include "scenes/UiBuilders.h"
 #include "ui/Text.h"
@@ -23,7 +23,7 @@ GameObject& OutcomePanel(Scene& scene, const std::string& name, const std::strin
 }  // namespace
 
 void BuildGameOverScene(Scene& scene) {
-    scene.CreateObject("AdsLoader").AddComponent<monetisation::AdsLoader>();
+    AddAdScheduler(scene);
     AddPanel(scene, "Background", {640, 360}, {1280, 720}, {0.1f, 0.13f, 0.18f, 1});
     GameObject& controller = scene.CreateObject("GameOver");
     auto& results = controller.AddComponent<gameplay::GameOver>();

@@ -2,9 +2,9 @@
 
 #include "gameplay/FollowCameraSpawnLink.h"
 #include "gameplay/GameManager.h"
-#include "monetisation/AdsLoader.h"
 #include "physics/Collider.h"
 #include "physics/Terrain.h"
+#include "scenes/AdScheduler.h"
 #include "scenes/LoadingOverlay.h"
 #include "scenes/TornadoObjects.h"
 #include "scenes/UiBuilders.h"
@@ -120,7 +120,7 @@ void BuildExitDialog(Scene& scene, GameManager& gm) {
 }  // namespace
 
 void BuildGamePlayScene(Scene& scene) {
-    scene.CreateObject("AdsLoader").AddComponent<monetisation::AdsLoader>();
+    AddAdScheduler(scene);
     GameObject& controller = scene.CreateObject("GameManager");
     auto& gm = controller.AddComponent<GameManager>();
     gm.Players = VehicleTemplates();

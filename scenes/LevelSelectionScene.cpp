@@ -4,8 +4,8 @@
 #include "frontend/CashText.h"
 #include "frontend/LevelSelection.h"
 #include "frontend/Typing1.h"
-#include "monetisation/AdsLoader.h"
 #include "progress/LevelInfo.h"
+#include "scenes/AdScheduler.h"
 #include "scenes/FrontEndDialogs.h"
 #include "scenes/LoadingOverlay.h"
 #include "scenes/UiBuilders.h"
@@ -44,7 +44,7 @@ GameObject& LevelButton(Scene& scene, frontend::LevelSelection& screen, int leve
 }  // namespace
 
 void BuildLevelSelectionScene(Scene& scene) {
-    scene.CreateObject("AdsLoader").AddComponent<monetisation::AdsLoader>();
+    AddAdScheduler(scene);
     AddPanel(scene, "Background", {640, 360}, {1280, 720}, {0.12f, 0.16f, 0.23f, 1});
     AddLabel(scene, "Title", "SELECT LEVEL", {640, 60}, {600, 70}, 52);
     GameObject& controller = scene.CreateObject("LevelSelection");

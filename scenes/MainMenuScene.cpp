@@ -4,7 +4,7 @@
 #include "frontend/MainMenuNew.h"
 #include "frontend/bubbleEffect.h"
 #include "frontend/qualitysetting.h"
-#include "monetisation/AdsLoader.h"
+#include "scenes/AdScheduler.h"
 #include "scenes/FrontEndDialogs.h"
 #include "scenes/LoadingOverlay.h"
 #include "scenes/UiBuilders.h"
@@ -13,7 +13,7 @@
 namespace gf::scenes {
 
 void BuildMainMenuScene(Scene& scene) {
-    scene.CreateObject("AdsLoader").AddComponent<monetisation::AdsLoader>();
+    AddAdScheduler(scene);
     AddPanel(scene, "Background", {640, 360}, {1280, 720}, {0.14f, 0.19f, 0.27f, 1});
     AddLabel(scene, "Title", "GALEFORCE", {640, 150}, {900, 120}, 96);
     auto& menu = scene.CreateObject("MainMenuNew").AddComponent<frontend::MainMenuNew>();

@@ -1,14 +1,14 @@
 #include "scenes/SplashScene.h"
 
 #include "gameplay/Splash.h"
-#include "monetisation/AdsLoader.h"
+#include "scenes/AdScheduler.h"
 #include "scenes/UiBuilders.h"
 
 namespace gf::scenes {
 
 void BuildSplashScene(Scene& scene) {
     // The ad scheduler lives from the first scene on, for the whole run.
-    scene.CreateObject("AdsLoader").AddComponent<monetisation::AdsLoader>();
+    AddAdScheduler(scene);
     GameObject& root =
         AddPanel(scene, "Background", {640, 360}, {1280, 720}, {0.16f, 0.2f, 0.27f, 1});
     AddLabel(scene, "Title", "GALEFORCE", {640, 320}, {900, 120}, 96, &root);

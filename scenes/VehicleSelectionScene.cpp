@@ -3,7 +3,7 @@
 #include "frontend/CashText.h"
 #include "frontend/ObjectRotation.h"
 #include "frontend/VehicleSelectionScript.h"
-#include "monetisation/AdsLoader.h"
+#include "scenes/AdScheduler.h"
 #include "scenes/FrontEndDialogs.h"
 #include "scenes/LoadingOverlay.h"
 #include "scenes/UiBuilders.h"
@@ -66,7 +66,7 @@ void BuildShowroom(Scene& scene, frontend::VehicleSelectionScript& garage) {
 }  // namespace
 
 void BuildVehicleSelectionScene(Scene& scene) {
-    scene.CreateObject("AdsLoader").AddComponent<monetisation::AdsLoader>();
+    AddAdScheduler(scene);
     GameObject& controller = scene.CreateObject("VehicleSelectionScript");
     auto& garage = controller.AddComponent<frontend::VehicleSelectionScript>();
     frontend::VehicleSelectionScript* g = &garage;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "ads/AdNetworks.h"
 #include "audio/AudioMixer.h"
 #include "engine/FixedStepSystem.h"
 #include "engine/SceneManager.h"
@@ -59,6 +60,7 @@ class Engine {
     PhysicsWorld& physics() { return *physics_; }
     VehicleSettings& vehicleSettings() { return vehicleSettings_; }
     QualitySettings& quality() { return quality_; }
+    AdNetworks& adNetworks() { return adNetworks_; }
     Scene& scene() { return scenes_.active(); }
 
     void AddFixedStepSystem(FixedStepSystem& system) { fixedSystems_.push_back(&system); }
@@ -90,6 +92,7 @@ class Engine {
     std::unique_ptr<PhysicsWorld> physics_;
     VehicleSettings vehicleSettings_;
     QualitySettings quality_;
+    AdNetworks adNetworks_;
     SceneManager scenes_;  // last: its scene's components use every service above
 };
 

@@ -338,6 +338,33 @@ void ScenarioRunner::RegisterBuiltins() {
                         }
                         return std::nullopt;
                     });
+    RegisterCommand(
+        "ads", [](ScenarioRunner& r, const ScenarioLine& l) -> std::optional<CheckResult> {
+            ExpectArgs(l, 3, 3, "ads NETWORK interstitial|rewarded|video|banner ready|empty");
+            AdNetwork* network = r.engine().adNetworks().Find(l.args[0].text);
+            if (!network)
+                throw ScenarioError(l.number, "networks are Pixa, Lumen, Ferrite and Vireo.");
+            auto kind = AdKindFromName(l.args[1].text);
+            if (!kind)
+                throw ScenarioError(l.number,
+                                    "kinds are interstitial, rewarded, video and banner.");
+            const std::string& state = l.args[2].text;
+            if (state != "ready" && state != "empty")
+                throw ScenarioError(l.number, "say ready or empty.");
+            // An emptied network stays empty: its loads bring nothing until it is stocked again.
+            network->SetReady(*kind, state == "ready");
+            network->SetRefill(state == "ready");
+            return std::nullopt;
+        });
+    RegisterCommand(
+        "ad-result", [](ScenarioRunner& r, const ScenarioLine& l) -> std::optional<CheckResult> {
+            ExpectArgs(l, 1, 1, "ad-result finished|skipped|failed");
+            auto result = AdResultFromName(l.args[0].text);
+            if (!result) throw ScenarioError(l.number, "results are finished, skipped and failed.");
+            for (const char* name : {"Pixa", "Lumen", "Ferrite", "Vireo"})
+                r.engine().adNetworks().Find(name)->SetNextResult(*result);
+            return std::nullopt;
+        });
     RegisterCommand("set-active",
                     [](ScenarioRunner& r, const ScenarioLine& l) -> std::optional<CheckResult> {
                         ExpectArgs(l, 2, 2, "set-active NAME on|off");

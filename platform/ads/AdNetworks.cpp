@@ -1,0 +1,48 @@
+#include "ads/AdNetworks.h"
+
+namespace gf {
+
+namespace {
+constexpr const char* kKindNames[] = {"interstitial", "rewarded", "video", "banner"};
+}
+
+std::optional<AdKind> AdKindFromName(std::string_view name) {
+    for (int i = 0; i < 4; ++i)
+        if (name == kKindNames[i]) return static_cast<AdKind>(i);
+    return std::nullopt;
+}
+
+std::optional<AdResult> AdResultFromName(std::string_view name) {
+    if (name == "finished") return AdResult::Finished;
+    if (name == "skipped") return AdResult::Skipped;
+    if (name == "failed") return AdResult::Failed;
+    return std::nullopt;
+}
+
+void AdNetwork::Load(AdKind kind) {
+    ++loads_[Index(kind)];
+    if (refill_) ready_[Index(kind)] = true;
+}
+
+bool AdNetwork::Show(AdKind kind, const std::function<void(AdResult)>& done) {
+    if (!IsReady(kind)) return false;
+    ++shown_[Index(kind)];
+    ready_[Index(kind)] = refill_;
+    if (done) done(nextResult_);
+    return true;
+}
+
+AdNetworks::AdNetworks()
+    : networks_{AdNetwork("Pixa"), AdNetwork("Lumen"), AdNetwork("Ferrite"), AdNetwork("Vireo")} {}
+
+AdNetwork* AdNetworks::Find(std::string_view name) {
+    for (AdNetwork& n : networks_)
+        if (n.name() == name) return &n;
+    return nullptr;
+}
+
+void AdNetworks::Record(const AdNetwork& network, AdKind kind) {
+    history_.push_back(network.name() + " " + kKindNames[static_cast<int>(kind)]);
+}
+
+}  // namespace gf

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace gf {
+
+enum class AdKind { Interstitial, Rewarded, Video, Banner };
+enum class AdResult { Finished, Skipped, Failed };
+
+std::optional<AdKind> AdKindFromName(
+    std::string_view name);  // "interstitial", "rewarded", "video", "banner"
+std::optional<AdResult> AdResultFromName(std::string_view name);  // "finished", "skipped", "failed"
+
+// One ad network as the game sees its SDK: whether an ad of a kind is ready, loading one, showing
+// one with a result. Locally simulated: every kind starts ready and a shown ad is replaced at
+// once, unless a test or script empties the inventory.
+class AdNetwork {
+  public:
+    explicit AdNetwork(std::string name) : name_(std::move(name)) {}
+
+    const std::string& name() const { return name_; }
+    bool IsReady(AdKind kind) const { return ready_[Index(kind)]; }
+    void Load(AdKind kind);
+    // Shows a ready ad and reports its result; false (nothing shown) when none is ready.
+    bool Show(AdKind kind, const std::function<void(AdResult)>& done);
+
+    // Simulation controls.
+    void SetReady(AdKind kind, bool ready) { ready_[Index(kind)] = ready; }
+    void SetRefill(bool refill) { refill_ = refill; }
+    void SetNextResult(AdResult result) { nextResult_ = result; }
+    int shown(AdKind kind) const { return shown_[Index(kind)]; }
+    int loads(AdKind kind) const { return loads_[Index(kind)]; }
+
+  private:
+    static std::size_t Index(AdKind kind) { return static_cast<std::size_t>(kind); }
+    std::string name_;
+    std::array<bool, 4> ready_{true, true, true, true};
+    std::array<int, 4> shown_{};
+    std::array<int, 4> loads_{};
+    bool refill_ = true;
+    AdResult nextResult_ = AdResult::Finished;
+};
+
+// The four networks the game works with.
+class AdNetworks {
+  public:
+    AdNetworks();
+    AdNetwork& Pixa() { return networks_[0]; }
+    AdNetwork& Lumen() { return networks_[1]; }
+    AdNetwork& Ferrite() { return networks_[2]; }
+    AdNetwork& Vireo() { return networks_[3]; }
+    AdNetwork* Find(std::string_view name);
+    // Every shown ad in order, as "Network kind" (for tests, transcripts and the desktop notice).
+    const std::vector<std::string>& history() const { return history_; }
+    void Record(const AdNetwork& network, AdKind kind);
+
+  private:
+    std::vector<AdNetwork> networks_;
+    std::vector<std::string> history_;
+};
+
+}  // namespace gf

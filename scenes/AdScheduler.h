@@ -1,0 +1,11 @@
+#pragma once
+
+#include "core/Scene.h"
+
+namespace gf::scenes {
+
+// The ad scheduler's object, "AdsLoader", with the reward granter on it. The first one lives for
+// the whole run; the copy of a later scene removes itself.
+GameObject& AddAdScheduler(Scene& scene);
+
+}  // namespace gf::scenes
