@@ -29,6 +29,17 @@ void PrintLog(const gf::LogLine& line, bool verbose) {
     out << "[" << gf::Log::LevelName(line.level) << "] " << line.text << "\n";
 }
 
+int Run(gf::Engine& engine, gf::app::Options& options) {
+    if (options.autoplay) return gf::app::RunAutoplay(engine, options);
+    if (options.headless) return gf::app::RunHeadless(engine, options);
+    const int code = gf::app::RunDesktop(engine, options);
+    if (code == 3 && options.screenshot.empty() && options.benchFrames == 0) {
+        std::cerr << "galeforce: no window could be opened; running headless instead.\n";
+        return gf::app::RunHeadless(engine, options);
+    }
+    return code;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -54,18 +65,15 @@ int main(int argc, char** argv) {
     engine.log().SetSink(
         [verbose = options.verbose](const gf::LogLine& l) { PrintLog(l, verbose); });
     engine.scenes().SetBuildList(gf::scenes::BuildScenes());
-    if (options.autoplay) return gf::app::RunAutoplay(engine, options);
-    const bool started = options.scene.empty() ? engine.scenes().SwitchNow(0)
-                                               : engine.scenes().SwitchNow(options.scene);
-    if (!started) {
-        std::cerr << "galeforce: no scene '" << options.scene << "' in the build.\n";
-        return 2;
+    if (!options.autoplay) {
+        const bool started = options.scene.empty() ? engine.scenes().SwitchNow(0)
+                                                   : engine.scenes().SwitchNow(options.scene);
+        if (!started) {
+            std::cerr << "galeforce: no scene '" << options.scene << "' in the build.\n";
+            return 2;
+        }
     }
-    if (options.headless) return gf::app::RunHeadless(engine, options);
-    const int code = gf::app::RunDesktop(engine, options);
-    if (code == 3 && options.screenshot.empty() && options.benchFrames == 0) {
-        std::cerr << "galeforce: no window could be opened; running headless instead.\n";
-        return gf::app::RunHeadless(engine, options);
-    }
+    const int code = Run(engine, options);
+    engine.NotifyQuit();  // the analytics logger sends its quit event
     return code;
 }

@@ -3,6 +3,8 @@
 #include "core/Scene.h"
 #include "engine/Engine.h"
 #include "monetisation/OnRewardedComplete.h"
+#include "monetisation/TimeText.h"
+#include "monetisation/UAnalytical.h"
 
 namespace gf::monetisation {
 
@@ -223,46 +225,58 @@ void AdsLoader::ShowLumenBannerAd() {
     if (OnPhone()) Note("ShowLumenBannerAd");
 }
 
+void AdsLoader::Send(const std::string& text) {
+    // The events need the logger the scene gave the scheduler; without it nothing is sent.
+    UAnalytical* logger = Analyticals.Get();
+    if (!logger) {
+        engine().log().Error("AdsLoader has no analytics logger; the event \"" + text +
+                             "\" was not sent.");
+        return;
+    }
+    logger->LogEvent(text);
+}
+
+std::string AdsLoader::T() const {
+    return ConvertToTime(TotalGamePlayTime);
+}
+
 void AdsLoader::GameQuitLogEvent() {
-    Note("GameQuitLogEvent");
+    Send("GameQuit_GameplayTime: " + T());
 }
 void AdsLoader::OpenGarageEventLog() {
-    Note("OpenGarageEventLog");
+    Send("GarageOpened_GamePlayTime:" + T());
 }
 void AdsLoader::OpenShopEventLog() {
-    Note("OpenShopEventLog");
+    Send("ShopOpened_GameTime:" + T());
 }
-void AdsLoader::MissionOrLevelStartedEventLog(int MissionNumber) {
-    Note("MissionOrLevelStartedEventLog " + std::to_string(MissionNumber));
+// The scheduler's version leaves the mission number out of the text.
+void AdsLoader::MissionOrLevelStartedEventLog(int) {
+    Send("MissionStarted_GameTime" + T());
 }
 void AdsLoader::MissionResultEventLog(int LevelScore, bool IsMissionSuccessful) {
-    Note("MissionResultEventLog " + std::to_string(LevelScore) +
-         (IsMissionSuccessful ? " true" : " false"));
+    Send("MissionComplete_Score:" + std::to_string(LevelScore) +
+         "Mission Status:" + (IsMissionSuccessful ? " Successfull" : " Failed"));
 }
 void AdsLoader::ItemPurchaseEventLog(const std::string& ItemName, int ItemPrice) {
-    Note("ItemPurchaseEventLog " + ItemName + " " + std::to_string(ItemPrice));
+    Send("ItemPurchased_Name:" + ItemName + "_ItemPrice:" + std::to_string(ItemPrice));
 }
 void AdsLoader::PauseEventLog() {
-    Note("PauseEventLog");
+    Send("GamePaused_AtGameTime:" + T());
 }
 void AdsLoader::BackToMenuFromPauseEventLog() {
-    Note("BackToMenuFromPauseEventLog");
+    Send("BackToMenuFromPause_GameTime:" + T());
 }
 void AdsLoader::BackToMenuFromMissionResultEventLog() {
-    Note("BackToMenuFromMissionResultEventLog");
+    Send("BackToMenuFromMission_GameTime:" + T());
 }
 void AdsLoader::NextFromMissionResultEventLog() {
-    Note("NextFromMissionResultEventLog");
+    Send("NextMissionFromGameOver_GameTime" + T());
 }
 // The scheduler's own notification entry point does nothing; reminders go through the logger.
 void AdsLoader::SendSimpleNotification(const std::string&, const std::string&, double) {}
 
 std::string AdsLoader::ConvertToTime(float Seconds) const {
-    const int h = static_cast<int>(Seconds / 3600.0f);
-    const float r = Seconds - static_cast<float>(h) * 3600.0f;
-    const int m = static_cast<int>(r / 60.0f);
-    const int s = static_cast<int>(r - static_cast<float>(m) * 60.0f);
-    return std::to_string(h) + ":" + std::to_string(m) + ":" + std::to_string(s);
+    return monetisation::ConvertToTime(Seconds);
 }
 
 }  // namespace gf::monetisation

@@ -11,6 +11,8 @@
 
 namespace gf::monetisation {
 
+class UAnalytical;
+
 // Where the banner sits on the screen.
 enum class BannerPosition { Top, TopLeft, TopRight, Bottom, BottomLeft, BottomRight, Center };
 
@@ -19,6 +21,8 @@ enum class BannerPosition { Top, TopLeft, TopRight, Bottom, BottomLeft, BottomRi
 // own object. Every entry point returns at once and never fails into its caller.
 class AdsLoader : public Component {
   public:
+    Ref<UAnalytical> Analyticals;  // the logger the event forwarders send through
+
     // The live scheduler, or null when none was created.
     static AdsLoader* instance();
     // The live scheduler for `caller`; logs an error naming the caller's object when there is none.
@@ -111,6 +115,8 @@ class AdsLoader : public Component {
     void Offer(AdNetwork& network, AdKind kind, NetworkCall next,
                const std::function<void(AdResult)>& done = {});
     void Reward(const char* network, AdResult result);
+    void Send(const std::string& text);
+    std::string T() const;
 
     std::vector<std::string> requests_;
     bool bannerExists_ = true;

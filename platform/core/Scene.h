@@ -81,6 +81,9 @@ class Scene {
     // Runs OnDisable/OnDestroy on everything and frees it.
     void TearDown();
 
+    // The application closes: tells one component.
+    static void DeliverQuit(Component& component) { component.OnApplicationQuit(); }
+
     // Called by components.
     void RegisterComponent(Component& component);
     void QueueStart(Component& component);

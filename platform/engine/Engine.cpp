@@ -58,6 +58,13 @@ void Engine::Step(double realSeconds) {
     scenes_.EndOfFrame();
 }
 
+void Engine::NotifyQuit() {
+    Scene& scene = scenes_.active();
+    for (const auto& object : scene.objects())
+        for (std::size_t i = 0; i < object->components().size(); ++i)
+            if (object->activeInHierarchy()) scene.DeliverQuit(*object->components()[i]);
+}
+
 void Engine::StepGameTime(double gameSeconds, double frameSeconds) {
     const double until = clock_.time() + gameSeconds - 1e-9;
     // A time scale of 0 would never get there; stop after the unscaled equivalent at scale 1e-3.

@@ -13,6 +13,7 @@
 #include "prefs/SavedPrefs.h"
 #include "sequences/RepetitionScheduler.h"
 #include "sequences/SequenceScheduler.h"
+#include "services/Analytics.h"
 #include "services/Application.h"
 #include "services/BuildSettings.h"
 #include "services/FrameClock.h"
@@ -61,6 +62,10 @@ class Engine {
     VehicleSettings& vehicleSettings() { return vehicleSettings_; }
     QualitySettings& quality() { return quality_; }
     AdNetworks& adNetworks() { return adNetworks_; }
+    Analytics& analytics() { return analytics_; }
+    LocalNotifications& notifications() { return notifications_; }
+    // The application is closing: every component of the scene hears OnApplicationQuit.
+    void NotifyQuit();
     Scene& scene() { return scenes_.active(); }
 
     void AddFixedStepSystem(FixedStepSystem& system) { fixedSystems_.push_back(&system); }
@@ -93,6 +98,8 @@ class Engine {
     VehicleSettings vehicleSettings_;
     QualitySettings quality_;
     AdNetworks adNetworks_;
+    Analytics analytics_{log_};
+    LocalNotifications notifications_;
     SceneManager scenes_;  // last: its scene's components use every service above
 };
 
