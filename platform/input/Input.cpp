@@ -6,9 +6,10 @@ namespace gf {
 
 std::optional<Key> KeyFromName(std::string_view name) {
     static const std::pair<std::string_view, Key> kNames[] = {
-        {"escape", Key::Escape}, {"up", Key::Up},       {"down", Key::Down},    {"left", Key::Left},
-        {"right", Key::Right},   {"w", Key::W},         {"a", Key::A},          {"s", Key::S},
-        {"d", Key::D},           {"space", Key::Space}, {"return", Key::Return}};
+        {"escape", Key::Escape}, {"up", Key::Up}, {"down", Key::Down}, {"left", Key::Left},
+        {"right", Key::Right},   {"w", Key::W},   {"a", Key::A},       {"s", Key::S},
+        {"d", Key::D},           {"q", Key::Q},   {"e", Key::E},       {"space", Key::Space},
+        {"return", Key::Return}};
     for (const auto& [n, key] : kNames)
         if (n == name) return key;
     return std::nullopt;

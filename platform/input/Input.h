@@ -9,7 +9,7 @@
 
 namespace gf {
 
-enum class Key { Escape, Up, Down, Left, Right, W, A, S, D, Space, Return, Count };
+enum class Key { Escape, Up, Down, Left, Right, W, A, S, D, Q, E, Space, Return, Count };
 
 // Names used by scripts and the command line: "escape", "up", "w", "space", ...
 std::optional<Key> KeyFromName(std::string_view name);
