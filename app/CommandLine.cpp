@@ -4,8 +4,9 @@
 
 namespace gf::app {
 
-ParseResult ParseCommandLine(int argc, char** argv) {
+ParseResult ParseCommandLine(int argc, char** argv, const std::string& defaultPlatform) {
     Options o;
+    o.platform = defaultPlatform;
     CLI::App cli{"galeforce - drive into the storm. Without --headless the game opens a window."};
     cli.add_flag("--headless", o.headless, "Step frames without drawing, as fast as possible");
     cli.add_option("--frames", o.frames, "Number of frames to run (0: until the game quits)")

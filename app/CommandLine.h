@@ -30,6 +30,6 @@ struct ParseResult {
     std::optional<Options> options;
     int exitCode = 0;
 };
-ParseResult ParseCommandLine(int argc, char** argv);
+ParseResult ParseCommandLine(int argc, char** argv, const std::string& defaultPlatform = "android");
 
 }  // namespace gf::app

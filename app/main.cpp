@@ -10,6 +10,7 @@
 #include "engine/Engine.h"
 #include "progress/LevelInfo.h"
 #include "scenes/BuildScenes.h"
+#include "scenes/DrivetrainDemoScene.h"
 
 namespace {
 
@@ -42,8 +43,13 @@ int Run(gf::Engine& engine, gf::app::Options& options) {
 
 }  // namespace
 
+// The game, or the drivetrain kit's demo when built as galeforce_drivetrain_demo.
 int main(int argc, char** argv) {
+#ifdef GALEFORCE_DRIVETRAIN_DEMO
+    auto parsed = gf::app::ParseCommandLine(argc, argv, "desktop");
+#else
     auto parsed = gf::app::ParseCommandLine(argc, argv);
+#endif
     if (!parsed.options) return parsed.exitCode;
     gf::app::Options options = *parsed.options;
 
@@ -64,7 +70,11 @@ int main(int argc, char** argv) {
     gf::Engine engine(config);
     engine.log().SetSink(
         [verbose = options.verbose](const gf::LogLine& l) { PrintLog(l, verbose); });
+#ifdef GALEFORCE_DRIVETRAIN_DEMO
+    engine.scenes().SetBuildList({{"Drivetrain Demo", gf::scenes::BuildDrivetrainDemoScene}});
+#else
     engine.scenes().SetBuildList(gf::scenes::BuildScenes());
+#endif
     if (!options.autoplay) {
         const bool started = options.scene.empty() ? engine.scenes().SwitchNow(0)
                                                    : engine.scenes().SwitchNow(options.scene);

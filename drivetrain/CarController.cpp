@@ -149,6 +149,9 @@ void CarController::FixedUpdate() {
     const float dt = static_cast<float>(engine_().time().fixedDeltaTime());
     transmission.Main(*this, dt);
     engine.Main(*this, dt);
+    sound.Main(*this, dt);
+    lights.Main(*this);
+    smoke.Main(*this);
     inputs.Main(*this);
     motorAxleCount = countPoweredAxles();
     previousSpeed = speed;

@@ -6,6 +6,9 @@
 #include "drivetrain/AxleInfo.h"
 #include "drivetrain/Engine.h"
 #include "drivetrain/Inputs.h"
+#include "drivetrain/Lighting.h"
+#include "drivetrain/Smoke.h"
+#include "drivetrain/Sound.h"
 #include "drivetrain/Transmission.h"
 
 namespace gf::drivetrain {
@@ -18,6 +21,9 @@ class CarController : public Component {
     std::vector<AxleInfo> axleInfos;
     Engine engine;
     Transmission transmission;
+    Sound sound;
+    Lighting lights;
+    Smoke smoke;
     Inputs inputs;
     float debTorque = 0.0f;
     float velocity = 0.0f;

@@ -11,7 +11,9 @@
 #include "engine/Engine.h"
 #include "physics/Terrain.h"
 #include "view/Camera.h"
+#include "view/Light.h"
 #include "view/MeshRenderer.h"
+#include "view/ParticleEmitter.h"
 #include "view/ParticleField.h"
 
 namespace gf::render {
@@ -208,6 +210,19 @@ void SceneRenderer::Draw(Scene& scene, int width, int height, double seconds) {
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
     for (const Item& item : opaque) draw(item);
+    // Lights show as glowing spots that grow with their intensity.
+    MeshRenderer spot;
+    spot.primitive = Primitive::Sphere;
+    spot.unlit = true;
+    for (Light* light : scene.FindObjectsOfType<Light>()) {
+        if (!light->enabled()) continue;
+        spot.color = light->color;
+        const float d = 0.05f * light->intensity;
+        draw({&spot,
+              glm::translate(glm::mat4(1), light->transform().position()) *
+                  glm::scale(glm::mat4(1), glm::vec3(d)),
+              0});
+    }
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);

@@ -4,6 +4,7 @@
 #include <imgui.h>
 
 #include <cfloat>
+#include <cmath>
 #include <filesystem>
 
 #include "core/Scene.h"
@@ -74,8 +75,24 @@ void UiRenderer::Draw(Scene& scene, int width, int height, const PointerState& p
         const float rounding = 8.0f * map.scale;
         const Image* image = object->GetComponent<Image>();
         const Button* button = object->GetComponent<Button>();
-        if (image && image->isActiveAndEnabled())
-            list.AddRectFilled(min, max, Colour(image->color), rounding);
+        // A turn about the view axis (a dial's needle) draws the panel turned about its centre.
+        const glm::quat q = object->transform().rotation();
+        const float turn = 2.0f * std::atan2(q.z, q.w);
+        if (image && image->isActiveAndEnabled()) {
+            if (std::abs(turn) > 1e-3f) {
+                const glm::vec2 c = map.ToWindow(rect->centre());
+                const glm::vec2 h = half * map.scale;
+                const float cs = std::cos(-turn), sn = std::sin(-turn);
+                auto corner = [&](float x, float y) {
+                    return ImVec2(c.x + (x * h.x) * cs - (y * h.y) * sn,
+                                  c.y + (x * h.x) * sn + (y * h.y) * cs);
+                };
+                list.AddQuadFilled(corner(-1, -1), corner(1, -1), corner(1, 1), corner(-1, 1),
+                                   Colour(image->color));
+            } else {
+                list.AddRectFilled(min, max, Colour(image->color), rounding);
+            }
+        }
         if (const Slider* slider = object->GetComponent<Slider>();
             slider && slider->isActiveAndEnabled()) {
             const float f = glm::clamp(slider->normalizedValue(), 0.0f, 1.0f);

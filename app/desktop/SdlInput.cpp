@@ -67,13 +67,20 @@ bool SdlInput::Handle(const SDL_Event& e, int width, int height) {
         case SDL_MOUSEMOTION:
             Pointer(e.motion.x, e.motion.y, mouseHeld_, width, height);
             break;
+        case SDL_MOUSEWHEEL:
+            in.AddScroll(static_cast<float>(e.wheel.y) * 0.1f);
+            break;
         case SDL_MOUSEBUTTONDOWN:
+            if (e.button.button == SDL_BUTTON_RIGHT) in.SetPointerButton(1, true);
+            if (e.button.button == SDL_BUTTON_MIDDLE) in.SetPointerButton(2, true);
             if (e.button.button != SDL_BUTTON_LEFT) break;
             mouseHeld_ = true;
             Pointer(e.button.x, e.button.y, true, width, height);
             pressed_ = hovered_;
             break;
         case SDL_MOUSEBUTTONUP:
+            if (e.button.button == SDL_BUTTON_RIGHT) in.SetPointerButton(1, false);
+            if (e.button.button == SDL_BUTTON_MIDDLE) in.SetPointerButton(2, false);
             if (e.button.button != SDL_BUTTON_LEFT) break;
             mouseHeld_ = false;
             Pointer(e.button.x, e.button.y, false, width, height);

@@ -33,7 +33,27 @@ void Input::SetPointer(const glm::vec2& position, bool buttonHeld) {
     pendingPointerHeld_ = buttonHeld;
 }
 
+void Input::SetPointerButton(int button, bool held) {
+    if (button >= 1 && button <= 2) pendingButtons_[static_cast<std::size_t>(button)] = held;
+}
+
+bool Input::pointerButton(int button) const {
+    if (button == 0) return pointerHeld_;
+    return button >= 1 && button <= 2 && buttons_[static_cast<std::size_t>(button)];
+}
+
+bool Input::pointerButtonDown(int button) const {
+    if (button == 0) return pointerDown();
+    const auto i = static_cast<std::size_t>(button);
+    return button >= 1 && button <= 2 && buttons_[i] && !buttonsBefore_[i];
+}
+
 void Input::Latch() {
+    buttonsBefore_ = buttons_;
+    buttons_ = pendingButtons_;
+    pointerDelta_ = pendingPointer_ - pointer_;
+    scroll_ = pendingScroll_;
+    pendingScroll_ = 0.0f;
     for (std::size_t i = 0; i < kKeys; ++i) {
         down_[i] = pressed_[i];
         held_[i] = rawHeld_[i];
@@ -54,6 +74,10 @@ float Input::GetAxis(std::string_view axis) const {
         value = static_cast<float>((GetKey(Key::Up) || GetKey(Key::W)) -
                                    (GetKey(Key::Down) || GetKey(Key::S)));
     }
+    // Pointer movement in canvas units, a tenth per unit like a mouse's counts.
+    if (axis == "Mouse X") return pointerDelta_.x * 0.1f;
+    if (axis == "Mouse Y") return -pointerDelta_.y * 0.1f;
+    if (axis == "Mouse ScrollWheel") return scroll_;
     if (auto it = overrides_.find(axis); it != overrides_.end()) value += it->second;
     return std::clamp(value, -1.0f, 1.0f);
 }

@@ -23,6 +23,9 @@ class Input {
     void PressKey(Key key);  // goes down this coming frame even if released before it
     void SetAxisOverride(const std::string& axis, float value);  // controller stick, -1..1
     void SetPointer(const glm::vec2& position, bool buttonHeld);
+    // Right (1) and middle (2) pointer buttons; 0 is the left one of SetPointer.
+    void SetPointerButton(int button, bool held);
+    void AddScroll(float amount) { pendingScroll_ += amount; }
     void SetTilt(const glm::vec3& acceleration) { pendingTilt_ = acceleration; }
 
     void Latch();
@@ -32,11 +35,14 @@ class Input {
     // The back key: Escape going down this frame.
     bool BackKeyDown() const { return GetKeyDown(Key::Escape); }
     // "Horizontal": right/D minus left/A; "Vertical": up/W minus down/S; plus any override,
-    // clamped to -1..1. Unknown axes read 0.
+    // clamped to -1..1. "Mouse X" and "Mouse Y" are this frame's pointer movement (up is +),
+    // "Mouse ScrollWheel" the scrolling. Unknown axes read 0.
     float GetAxis(std::string_view axis) const;
     glm::vec2 pointerPosition() const { return pointer_; }
     bool pointerHeld() const { return pointerHeld_; }
     bool pointerDown() const { return pointerHeld_ && !pointerWasHeld_; }
+    bool pointerButton(int button) const;
+    bool pointerButtonDown(int button) const;
     glm::vec3 tilt() const { return tilt_; }
 
   private:
@@ -53,6 +59,12 @@ class Input {
     glm::vec2 pointer_{0.0f};
     bool pointerHeld_ = false;
     bool pointerWasHeld_ = false;
+    std::array<bool, 3> pendingButtons_{};
+    std::array<bool, 3> buttons_{};
+    std::array<bool, 3> buttonsBefore_{};
+    glm::vec2 pointerDelta_{0.0f};
+    float pendingScroll_ = 0.0f;
+    float scroll_ = 0.0f;
     glm::vec3 pendingTilt_{0.0f, -1.0f, 0.0f};
     glm::vec3 tilt_{0.0f, -1.0f, 0.0f};
 };

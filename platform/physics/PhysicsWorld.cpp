@@ -15,6 +15,7 @@
 #include "core/GameObject.h"
 #include "core/Ref.h"
 #include "physics/Collider.h"
+#include "physics/Joint.h"
 #include "physics/Rigidbody.h"
 #include "physics/Terrain.h"
 #include "physics/WheelCollider.h"
@@ -102,6 +103,9 @@ struct PhysicsWorld::Impl {
     std::vector<Collider*> colliders;  // active, in registration order
     std::vector<Rigidbody*> rigidbodies;
     std::vector<WheelCollider*> wheels;
+    std::vector<Joint*> joints;
+    std::vector<std::unique_ptr<btTypedConstraint>>
+        constraints;  // one per joint, rebuilt with the bodies
     std::unordered_map<const Rigidbody*, std::unique_ptr<PhysicsBody>> dynamic;
     std::unordered_map<const Collider*, std::unique_ptr<PhysicsBody>> standalone;
     std::unordered_map<const Collider*, PhysicsBody*> owner;
@@ -272,9 +276,34 @@ struct PhysicsWorld::Impl {
         body.rebuild = false;
     }
 
+    void DropConstraints() {
+        for (auto& c : constraints) world.removeConstraint(c.get());
+        constraints.clear();
+    }
+
+    void BuildConstraints() {
+        for (Joint* j : joints) {
+            Rigidbody* own = j->gameObject().GetComponent<Rigidbody>();
+            Rigidbody* other = j->connectedBody.Get();
+            if (!own || !other || !own->body_ || !other->body_ || !own->body_->co ||
+                !other->body_->co)
+                continue;
+            PhysicsBody& a = *own->body_;
+            PhysicsBody& b = *other->body_;
+            const glm::vec3 worldAnchor = j->transform().TransformPoint(j->anchor);
+            const btVector3 inA = a.rb()->getCenterOfMassTransform().inverse() * Bt(worldAnchor);
+            const btVector3 inB = b.rb()->getCenterOfMassTransform().inverse() * Bt(worldAnchor);
+            auto c = std::make_unique<btPoint2PointConstraint>(*a.rb(), *b.rb(), inA, inB);
+            world.addConstraint(c.get(), true);
+            constraints.push_back(std::move(c));
+        }
+    }
+
     void Resolve() {
         if (!structureDirty) return;
         structureDirty = false;
+        // Bodies may be rebuilt below; joints are made again on the new ones.
+        DropConstraints();
         for (Rigidbody* rb : rigidbodies)
             if (!dynamic.count(rb)) {
                 auto body = std::make_unique<PhysicsBody>();
@@ -325,6 +354,7 @@ struct PhysicsWorld::Impl {
             if (slot->rebuild) BuildStandalone(*slot);
             owner[c] = slot.get();
         }
+        BuildConstraints();
     }
 
     // ---- poses ----
@@ -705,7 +735,19 @@ struct PhysicsWorld::Impl {
 
 PhysicsWorld::PhysicsWorld(Log& log) : impl_(std::make_unique<Impl>(log)) {}
 
+void PhysicsWorld::Add(Joint& joint) {
+    impl_->joints.push_back(&joint);
+    impl_->structureDirty = true;
+}
+
+void PhysicsWorld::Remove(Joint& joint) {
+    impl_->DropConstraints();
+    std::erase(impl_->joints, &joint);
+    impl_->structureDirty = true;
+}
+
 PhysicsWorld::~PhysicsWorld() {
+    impl_->DropConstraints();
     for (auto& [rb, body] : impl_->dynamic) {
         impl_->RemoveFromWorld(*body);
         const_cast<Rigidbody*>(rb)->body_ = nullptr;
@@ -816,6 +858,7 @@ void PhysicsWorld::Add(Rigidbody& body) {
 
 void PhysicsWorld::Remove(Rigidbody& rb) {
     Impl& w = *impl_;
+    w.DropConstraints();  // they may hold this body; Resolve makes the others again
     std::erase(w.rigidbodies, &rb);
     if (auto it = w.dynamic.find(&rb); it != w.dynamic.end()) {
         if (it->second->co) {

@@ -9,6 +9,7 @@
 namespace gf {
 
 class Collider;
+class Joint;
 class Log;
 class Rigidbody;
 class WheelCollider;
@@ -43,6 +44,8 @@ class PhysicsWorld : public FixedStepSystem {
     void Remove(Rigidbody& body);
     void Add(WheelCollider& wheel);
     void Remove(WheelCollider& wheel);
+    void Add(Joint& joint);
+    void Remove(Joint& joint);
 
     // Rigid body state, for Rigidbody.
     glm::vec3 Velocity(const Rigidbody& body) const;

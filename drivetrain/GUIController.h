@@ -1,0 +1,58 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "core/Component.h"
+#include "core/Ref.h"
+#include "core/Template.h"
+
+namespace gf {
+class Text;
+}
+
+namespace gf::drivetrain {
+
+// The demo's on-screen panel: rev counter, speed, gear, one drive button per axle of the
+// followed vehicle, and switches for four-wheel drive and anti-lock.
+class GUIController : public Component {
+  public:
+    Ref<GameObject> vehicle, oldVehicle;
+    Ref<GameObject> rpmNeedle;
+    Ref<Text> unitUI, speedUI, gearUI;
+    float maxRpm = 10000.0f;
+    float maxRpmAngle = 315.0f;
+    float zeroRpmAngle = 225.0f;
+    bool isMetric = true;
+    int speed = 0;
+    int gear = 0;
+    std::string gearText;
+    float rpm = 0.0f, targetRpm = 0.0f;
+    Template transaxleButtonPrefab;
+    Ref<GameObject> canvas;
+    std::vector<Ref<GameObject>> transaxleButtons;
+    std::array<std::string, 22> gears;
+
+    GUIController();
+    void InitButtons();
+    void SetMeter();
+    void SetSpeed(float currentSpeed);
+    void SetGear(int currentGear);
+    void ToggleAxle(int nr);
+    void ToggleAbs(bool toggle);
+    void ToggleAwd(bool toggle);
+    void levelReset();
+    // The needle angle for an rpm on the dial.
+    float NeedleAngle(float rpmValue) const;
+
+  protected:
+    void Start() override;
+    void Update() override;
+
+  private:
+    class CarController* Car() const;
+    void Label(int axle, bool powered);
+};
+
+}  // namespace gf::drivetrain
