@@ -4,6 +4,7 @@
 #include "scenes/GamePlayScene.h"
 #include "scenes/LevelSelectionScene.h"
 #include "scenes/MainMenuScene.h"
+#include "scenes/SingleScreenMenuScene.h"
 #include "scenes/SplashScene.h"
 #include "scenes/VehicleSelectionScene.h"
 
@@ -18,6 +19,7 @@ std::vector<SceneEntry> BuildScenes() {
         {"Game Over", BuildGameOverScene},
         {"Vehicle Selection", BuildVehicleSelectionScene},
         {"Level Selection", BuildLevelSelectionScene},
+        {"Single Screen Menu", BuildSingleScreenMenuScene},
     };
 }
 

@@ -1,0 +1,170 @@
+#include "frontend/MainMenu.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include "core/Scene.h"
+#include "engine/Engine.h"
+#include "frontend/TorqCarChange.h"
+#include "progress/LevelInfo.h"
+#include "ui/Button.h"
+#include "ui/Slider.h"
+#include "ui/Text.h"
+
+namespace gf::frontend {
+
+using progress::LevelInfo;
+
+namespace {
+Ref<MainMenu> liveInstance;
+
+std::string Shortest(float v) {
+    char buffer[32];
+    auto r = std::to_chars(buffer, buffer + sizeof buffer, v);
+    return std::string(buffer, r.ptr);
+}
+}  // namespace
+
+MainMenu* MainMenu::Instance() {
+    return liveInstance.Get();
+}
+
+void MainMenu::Show(const Ref<GameObject>& object, bool shown) {
+    if (GameObject* o = object.Get()) o->SetActive(shown);
+}
+
+void MainMenu::Start() {
+    liveInstance = this;
+    engine().time().SetTimeScale(1.0);
+    bns.clear();
+    if (GameObject* container = BtnContainer.Get())
+        for (Button* b : container->GetComponentsInChildren<Button>()) bns.emplace_back(b);
+    LevelInfo::radius = 0;
+}
+
+void MainMenu::UnlockLevels() {
+    SavedPrefs& p = engine().prefs();
+    unlockedLevels = p.HasKey("Level") ? p.GetInt("Level") : 1;
+    for (const auto& b : bns)
+        if (Button* button = b.Get()) button->interactable = false;
+    const int n = std::min(unlockedLevels, static_cast<int>(bns.size()));
+    for (int i = 0; i < n; ++i)
+        if (Button* button = bns[static_cast<std::size_t>(i)].Get()) button->interactable = true;
+}
+
+void MainMenu::LetsStart() {
+    Show(Loading, true);
+    LevelInfo::radius = 0;
+    DeselectAll();
+    Show(LevelSelection, true);
+    UnlockLevels();
+    Show(Loading, false);
+}
+
+void MainMenu::VehicleSelect() {
+    DeselectAll();
+    Show(VehicleSelection, true);
+}
+
+void MainMenu::DeselectAll() {
+    Show(LevelSelection, false);
+    Show(VehicleSelection, false);
+    Show(FreeCashPanel, false);
+    Show(qualityPanel, false);
+}
+
+void MainMenu::SelectMode(int index) {
+    for (const auto& b : blacks) Show(b, true);
+    if (index >= 0 && index < static_cast<int>(blacks.size()))
+        Show(blacks[static_cast<std::size_t>(index)], false);
+    LevelInfo::tornadoSpeed = index;
+}
+
+void MainMenu::DeselectMode() {
+    for (const auto& b : blacks) Show(b, true);
+}
+
+void MainMenu::SelectLevel(int level) {
+    LevelInfo::currentlevel = level + 1;
+    if (level >= 0 && level < LevelInfo::kBuiltInLevels) {
+        const auto& row = LevelInfo::BuiltIn(level + 1);
+        LevelInfo::radius = row.radius;
+        LevelInfo::dangerZoneTime = row.dangerZoneTime;
+        LevelInfo::tornadoSpeed = row.tornadoSpeed;
+    }
+    if (Text* t = MissionText.Get())
+        t->text = "Hunt Down Tornado And Stay for " + Shortest(LevelInfo::dangerZoneTime) +
+                  " Secs in DangerZone";
+}
+
+void MainMenu::Play() {
+    if (LevelInfo::radius == 0) {
+        if (Text* t = MissionText.Get()) t->text = "Please Selec A Level";
+        return;
+    }
+    LoadScene(2, Loading.Get());
+}
+
+void MainMenu::LoadScene(int level, GameObject* loadingg) {
+    if (!loadingg) return;
+    loadingg->SetActive(true);
+    loadingSlider = loadingg->GetComponentInChildren<Slider>(true);
+    hintText = loadingg->GetComponentInChildren<Text>(true);
+    if (Text* t = hintText.Get(); t && !hints.empty())
+        t->text = hints[static_cast<std::size_t>(
+            engine().random().Range(0, static_cast<int>(hints.size())))];
+    StartCoroutine(LoadAsyncGameplay(level));
+}
+
+Sequence MainMenu::LoadAsyncGameplay(int level) {
+    async = engine().scenes().LoadSceneAsync(level);
+    while (!async->isDone()) {
+        if (Slider* s = loadingSlider.Get()) {
+            const float k = static_cast<float>(engine().time().deltaTime()) * 5.0f;
+            s->SetValue(s->value() + (async->progress() - s->value()) * k);
+        }
+        co_await NextFrame();
+    }
+}
+
+void MainMenu::SetupCars() {
+    SavedPrefs& p = engine().prefs();
+    const int c = p.HasKey("Car") ? p.GetInt("Car") : 0;
+    if (c >= 0 && c < static_cast<int>(Cars.size())) Show(Cars[static_cast<std::size_t>(c)], true);
+}
+
+void MainMenu::ShowFreeCashAd() {
+    engine().prefs().SetInt("FreeCashAdds", 1);
+    if (TorqCarChange* showroom = TorqCarChange::Instance()) showroom->SetupEarning();
+}
+
+void MainMenu::YesSkipThisLevel() {
+    SavedPrefs& p = engine().prefs();
+    const int n = p.HasKey("Level") ? p.GetInt("Level") + 1 : 2;
+    unlockedLevels = n;
+    p.SetInt("Level", n);
+    UnlockLevels();
+    Show(SkipDialog, false);
+    p.SetInt("SkipLevel", 1);
+}
+
+void MainMenu::UnlockSkipLevel() {
+    SavedPrefs& p = engine().prefs();
+    int n = 2;
+    if (p.HasKey("Level")) n = p.GetInt("Level") <= 24 ? p.GetInt("Level") + 1 : p.GetInt("Level");
+    unlockedLevels = n;
+    p.SetInt("Level", n);
+    UnlockLevels();
+    Show(SkipDialog, false);
+}
+
+void MainMenu::More() {
+    engine().application().OpenURL(engine().settings().developerPage);
+}
+
+void MainMenu::RateUs() {
+    engine().application().OpenURL(engine().settings().storeLinkPrefix +
+                                   engine().application().identifier());
+}
+
+}  // namespace gf::frontend

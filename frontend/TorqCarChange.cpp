@@ -1,0 +1,156 @@
+#include "frontend/TorqCarChange.h"
+
+#include <algorithm>
+
+#include "core/GameObject.h"
+#include "engine/Engine.h"
+#include "ui/Button.h"
+#include "ui/Image.h"
+#include "ui/Text.h"
+
+namespace gf::frontend {
+
+namespace {
+Ref<TorqCarChange> liveInstance;
+}
+
+TorqCarChange* TorqCarChange::Instance() {
+    return liveInstance.Get();
+}
+
+int TorqCarChange::GetEarning() const {
+    return engine().prefs().HasKey("Earning") ? engine().prefs().GetInt("Earning") : 0;
+}
+
+int TorqCarChange::GetCar() const {
+    return engine().prefs().HasKey("Car") ? engine().prefs().GetInt("Car") : 0;
+}
+
+void TorqCarChange::Start() {
+    liveInstance = this;
+    if (!Cars.empty()) activeObject = Cars[0];
+    SetupEarning();
+    SetupPrice(0);
+    CheckUnlockedCars();
+}
+
+void TorqCarChange::Update() {
+    if (Cars.empty()) return;
+    GameObject* car = Cars[static_cast<std::size_t>(activeObjectIdx)].Get();
+    if (!car) return;
+    const glm::vec3 target = car->transform().position() + cameraOffset;
+    const float k = std::min(1.0f, static_cast<float>(engine().time().deltaTime()) * 9.0f);
+    transform().SetPosition(glm::mix(transform().position(), target, k));
+}
+
+void TorqCarChange::SetupEarning() {
+    if (Text* t = earningText.Get()) t->text = std::to_string(GetEarning());
+}
+
+void TorqCarChange::SetupPrice(int cars) {
+    Text* t = priceText.Get();
+    if (!t) return;
+    const bool locked = cars < activeObjectIdx;
+    t->text = locked && activeObjectIdx < static_cast<int>(prices.size())
+                  ? std::to_string(prices[static_cast<std::size_t>(activeObjectIdx)])
+                  : "Owned";
+}
+
+void TorqCarChange::CheckUnlockedCars() {
+    const int cars = GetCar();
+    const bool locked = cars < activeObjectIdx;
+    if (Image* lock = lockImage.Get()) lock->gameObject().SetActive(locked);
+    if (Button* b = StartBtn.Get()) b->interactable = !locked;
+    if (Button* b = BuyButton.Get()) b->interactable = locked;
+    // Only the next vehicle in line can be bought.
+    if (cars + 1 < activeObjectIdx)
+        if (Button* b = BuyButton.Get()) b->interactable = false;
+    SetupPrice(cars);
+}
+
+void TorqCarChange::Show(int index) {
+    activeObjectIdx = index;
+    GameObject* car = Cars[static_cast<std::size_t>(index)].Get();
+    if (car) car->SetActive(true);
+    if (index < static_cast<int>(specs.size()))
+        if (Image* card = specs[static_cast<std::size_t>(index)].Get())
+            if (Image* shown = SpecImage.Get()) {
+                shown->sprite = card->sprite;
+                shown->color = card->color;
+            }
+    activeObject = car;
+    CheckUnlockedCars();
+}
+
+void TorqCarChange::Left() {
+    if (Cars.empty()) return;
+    Show(activeObjectIdx == 0 ? static_cast<int>(Cars.size()) - 1 : activeObjectIdx - 1);
+}
+
+void TorqCarChange::Right() {
+    if (Cars.empty()) return;
+    Show(activeObjectIdx + 1 >= static_cast<int>(Cars.size()) ? 0 : activeObjectIdx + 1);
+}
+
+void TorqCarChange::Face(int sprite) {
+    if (sprite >= static_cast<int>(BuySprites.size())) return;
+    Image* face = BuySprites[static_cast<std::size_t>(sprite)].Get();
+    Image* dialog = buyDialog ? buyDialog->GetComponent<Image>() : nullptr;
+    if (face && dialog) {
+        dialog->sprite = face->sprite;
+        dialog->color = face->color;
+    }
+}
+
+void TorqCarChange::DialogControls(bool dismiss, bool confirm) {
+    GameObject* dialog = buyDialog.Get();
+    if (!dialog) return;
+    if (Transform* c = dialog->transform().GetChild(0)) c->gameObject().SetActive(dismiss);
+    if (Transform* c = dialog->transform().GetChild(1)) c->gameObject().SetActive(confirm);
+}
+
+void TorqCarChange::Buy() {
+    const int cash = GetEarning();
+    if (GameObject* d = buyDialog.Get()) d->SetActive(true);
+    const int price = activeObjectIdx < static_cast<int>(prices.size())
+                          ? prices[static_cast<std::size_t>(activeObjectIdx)]
+                          : 0;
+    if (cash < price) {
+        Face(0);
+        DialogControls(true, false);
+    } else {
+        Face(1);
+        DialogControls(true, true);
+    }
+}
+
+void TorqCarChange::YesBuyThisCar() {
+    const int price = activeObjectIdx < static_cast<int>(prices.size())
+                          ? prices[static_cast<std::size_t>(activeObjectIdx)]
+                          : 0;
+    engine().prefs().SetInt("Earning", GetEarning() - price);
+    SetupEarning();
+    engine().prefs().SetInt("Car", GetCar() + 1);
+    SetupCars();
+    CloseBuyDialog();
+}
+
+void TorqCarChange::SetupCars() {
+    if (activeObjectIdx < static_cast<int>(Cars.size()))
+        if (GameObject* car = Cars[static_cast<std::size_t>(activeObjectIdx)].Get())
+            car->SetActive(true);
+    CheckUnlockedCars();
+}
+
+void TorqCarChange::CloseBuyDialog() {
+    Face(1);
+    DialogControls(false, false);
+    if (GameObject* d = buyDialog.Get()) d->SetActive(false);
+}
+
+void TorqCarChange::DisableCars() {
+    for (const auto& c : Cars)
+        if (GameObject* o = c.Get()) o->SetActive(false);
+}
+
+}  // namespace gf::frontend

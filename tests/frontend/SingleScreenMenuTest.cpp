@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include "frontend/MainMenu.h"
+#include "frontend/TorqCarChange.h"
+#include "progress/LevelInfo.h"
+#include "support/FrontEndFixture.h"
+
+namespace gf::test {
+namespace {
+
+using frontend::MainMenu;
+using frontend::TorqCarChange;
+using progress::LevelInfo;
+
+struct SingleScreenMenuTest : FrontEndFixture {
+    MainMenu& menu() { return *MainMenu::Instance(); }
+    TorqCarChange& showroom() { return *TorqCarChange::Instance(); }
+};
+
+TEST_F(SingleScreenMenuTest, PlayNeedsALevelThenLoadsBuildIndexTwo) {
+    LevelInfo::Reset();
+    Open("Single Screen Menu");
+    EXPECT_EQ(LevelInfo::radius, 0);
+    Click("Play");
+    EXPECT_EQ(TextOf("MissionText"), "Please Selec A Level");
+    Click("LetsStart");
+    EXPECT_TRUE(Active("LevelSelectionPanel"));
+    EXPECT_TRUE(Interactable("SelectLevel(0)"));
+    EXPECT_FALSE(Interactable("SelectLevel(1)"));
+    Click("SelectLevel(4)");  // locked: nothing happens
+    EXPECT_EQ(LevelInfo::currentlevel, 0);
+    Click("SelectLevel(0)");
+    EXPECT_EQ(LevelInfo::currentlevel, 1);
+    EXPECT_EQ(TextOf("MissionText"), "Hunt Down Tornado And Stay for 2 Secs in DangerZone");
+    Click("SelectMode(1)");
+    EXPECT_EQ(LevelInfo::tornadoSpeed, 1);
+    EXPECT_FALSE(Active("Cover(1)"));
+    EXPECT_TRUE(Active("Cover(0)"));
+    Click("Play");
+    EXPECT_TRUE(Active("Loading"));
+    EXPECT_FALSE(TextOf("hint").empty());
+    Frames(5);
+    EXPECT_EQ(engine->scene().buildIndex(), 2);
+    EXPECT_EQ(engine->scene().name(), "GamePlay");
+}
+
+TEST_F(SingleScreenMenuTest, LevelsBeyondTheTableKeepTheParametersAndSkipsStopAt25) {
+    Open("Single Screen Menu", [](SavedPrefs& p) { p.SetInt("Level", 25); });
+    menu().SelectLevel(2);
+    menu().SelectLevel(30);
+    EXPECT_EQ(LevelInfo::currentlevel, 31);
+    EXPECT_EQ(LevelInfo::radius, 5);
+    EXPECT_FLOAT_EQ(LevelInfo::dangerZoneTime, 3.0f);
+    menu().UnlockSkipLevel();
+    EXPECT_EQ(engine->prefs().GetInt("Level"), 25);
+    menu().YesSkipThisLevel();
+    EXPECT_EQ(engine->prefs().GetInt("Level"), 26);
+    EXPECT_EQ(engine->prefs().GetInt("SkipLevel"), 1);
+}
+
+TEST_F(SingleScreenMenuTest, ShowroomOwnershipInStrictOrder) {
+    Open("Single Screen Menu", [](SavedPrefs& p) { p.SetInt("Car", 2); });
+    Click("VehicleSelect");
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(TextOf("priceText"), "Owned") << i;
+        EXPECT_TRUE(Interactable("StartBtn"));
+        showroom().Right();
+    }
+    EXPECT_EQ(TextOf("priceText"), "5000");
+    EXPECT_TRUE(Interactable("Buy"));
+    EXPECT_FALSE(Interactable("StartBtn"));
+    showroom().Right();
+    EXPECT_EQ(TextOf("priceText"), "8000");
+    EXPECT_FALSE(Interactable("Buy"));  // not the next in line
+    EXPECT_FALSE(Interactable("StartBtn"));
+    showroom().Right();  // wraps to the first
+    EXPECT_EQ(showroom().activeObjectIdx, 0);
+    showroom().Left();  // and back to the last
+    EXPECT_EQ(showroom().activeObjectIdx, 4);
+}
+
+TEST_F(SingleScreenMenuTest, BuyingTheNextVehicle) {
+    Open("Single Screen Menu", [](SavedPrefs& p) { p.SetInt("Earning", 1000); });
+    showroom().Right();
+    showroom().Buy();  // 1000 < 1500: the not-enough face, dismiss only
+    EXPECT_TRUE(Active("buyDialog"));
+    EXPECT_TRUE(Active("CloseBuyDialog"));
+    EXPECT_FALSE(Active("YesBuyThisCar"));
+    showroom().CloseBuyDialog();
+    engine->prefs().SetInt("Earning", 2000);
+    showroom().Buy();
+    EXPECT_TRUE(Active("YesBuyThisCar"));
+    showroom().YesBuyThisCar();
+    EXPECT_EQ(engine->prefs().GetInt("Car"), 1);
+    EXPECT_EQ(engine->prefs().GetInt("Earning"), 500);
+    EXPECT_EQ(TextOf("earningText"), "500");
+    EXPECT_EQ(TextOf("priceText"), "Owned");
+    EXPECT_FALSE(Active("buyDialog"));
+    Frames(60);  // the rig glides to the vehicle
+    EXPECT_NEAR(Find("CameraRig")->transform().position().x, 6.0f, 0.1f);
+}
+
+}  // namespace
+}  // namespace gf::test
