@@ -126,9 +126,19 @@ void AdsLoader::FreeCash() {
     }
 }
 
+bool AdsLoader::bannerVisible() const {
+    return engine().adNetworks().banner.visible;
+}
+bool AdsLoader::bannerExists() const {
+    return engine().adNetworks().banner.exists;
+}
+BannerPosition AdsLoader::bannerPosition() const {
+    return static_cast<BannerPosition>(engine().adNetworks().banner.anchor);
+}
+
 void AdsLoader::MoveAndShow(BannerPosition position) {
     if (!OnPhone()) return;
-    bannerPosition_ = position;
+    engine().adNetworks().banner.anchor = static_cast<AdBanner::Anchor>(position);
     ShowBanner();
 }
 
@@ -136,26 +146,26 @@ void AdsLoader::ShowBanner() {
     if (!OnPhone()) return;
     ++bannerShowRequests_;
     Note("ShowBanner");
-    if (bannerExists_) bannerVisible_ = true;
+    AdBanner& banner = engine().adNetworks().banner;
+    if (banner.exists) banner.visible = true;
 }
 
 void AdsLoader::HideBanner() {
     if (!OnPhone()) return;
     Note("HideBanner");
-    bannerVisible_ = false;
+    engine().adNetworks().banner.visible = false;
 }
 
 void AdsLoader::DestroyBanners() {
     if (!OnPhone()) return;
     Note("DestroyBanners");
-    bannerExists_ = false;
-    bannerVisible_ = false;
+    engine().adNetworks().banner = {false, false, engine().adNetworks().banner.anchor};
 }
 
 void AdsLoader::Offer(AdNetwork& network, AdKind kind, NetworkCall next,
                       const std::function<void(AdResult)>& done) {
     if (network.Show(kind, done)) {
-        engine().adNetworks().Record(network, kind);
+        engine().adNetworks().Record(network, kind, engine().time().unscaledTime());
         return;
     }
     network.Load(kind);
@@ -213,7 +223,7 @@ void AdsLoader::ShowFerriteRewarded() {
         if (r == AdResult::Finished) engine().log().Info("Ferrite rewarded video completed");
     });
     if (shown) {
-        engine().adNetworks().Record(ferrite, AdKind::Rewarded);
+        engine().adNetworks().Record(ferrite, AdKind::Rewarded, engine().time().unscaledTime());
         return;
     }
     ferrite.Load(AdKind::Rewarded);

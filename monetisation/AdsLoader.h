@@ -90,9 +90,9 @@ class AdsLoader : public Component {
         kPlacements
     };
     int counter(Placement p) const { return counters_[static_cast<std::size_t>(p)]; }
-    bool bannerVisible() const { return bannerVisible_; }
-    bool bannerExists() const { return bannerExists_; }
-    BannerPosition bannerPosition() const { return bannerPosition_; }
+    bool bannerVisible() const;
+    bool bannerExists() const;
+    BannerPosition bannerPosition() const;
     int bannerShowRequests() const { return bannerShowRequests_; }
 
   protected:
@@ -119,9 +119,6 @@ class AdsLoader : public Component {
     std::string T() const;
 
     std::vector<std::string> requests_;
-    bool bannerExists_ = true;
-    bool bannerVisible_ = false;
-    BannerPosition bannerPosition_ = BannerPosition::Bottom;
     int bannerShowRequests_ = 0;
     float TotalGamePlayTime = 0.0f;
     std::array<int, kPlacements> counters_{};

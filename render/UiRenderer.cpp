@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "core/Scene.h"
+#include "engine/Engine.h"
 #include "ui/Button.h"
 #include "ui/CanvasQuery.h"
 #include "ui/CanvasRect.h"
@@ -122,6 +123,27 @@ void UiRenderer::Draw(Scene& scene, int width, int height, const PointerState& p
             text && text->isActiveAndEnabled() && !text->text.empty())
             CentredText(list, font_, static_cast<float>(text->fontSize) * map.scale * s.y, min, max,
                         Colour(text->color), text->text);
+    }
+    // The simulated ad network: the banner where it is placed, and a note of each shown ad.
+    const AdNetworks& ads = scene.engine().adNetworks();
+    if (ads.banner.exists && ads.banner.visible) {
+        static const glm::vec2 kAnchors[] = {{640, 40},  {250, 40},   {1030, 40}, {640, 690},
+                                             {250, 690}, {1030, 690}, {640, 360}};
+        const glm::vec2 c = kAnchors[static_cast<int>(ads.banner.anchor)];
+        const glm::vec2 a = map.ToWindow(c - glm::vec2(234, 30)),
+                        b = map.ToWindow(c + glm::vec2(234, 30));
+        list.AddRectFilled(ImVec2(a.x, a.y), ImVec2(b.x, b.y), IM_COL32(250, 250, 240, 235),
+                           4.0f * map.scale);
+        CentredText(list, font_, 22.0f * map.scale, ImVec2(a.x, a.y), ImVec2(b.x, b.y),
+                    IM_COL32(60, 60, 70, 255), "AD  ·  Pixa banner");
+    }
+    if (ads.lastShownAt() >= 0.0 &&
+        scene.engine().time().unscaledTime() - ads.lastShownAt() < 1.5) {
+        const glm::vec2 a = map.ToWindow({440, 300}), b = map.ToWindow({840, 420});
+        list.AddRectFilled(ImVec2(a.x, a.y), ImVec2(b.x, b.y), IM_COL32(250, 250, 240, 240),
+                           10.0f * map.scale);
+        CentredText(list, font_, 28.0f * map.scale, ImVec2(a.x, a.y), ImVec2(b.x, b.y),
+                    IM_COL32(60, 60, 70, 255), "AD  ·  " + ads.lastShown());
     }
     if (notice) {
         const glm::vec2 c = map.ToWindow({640, 650});

@@ -41,8 +41,10 @@ AdNetwork* AdNetworks::Find(std::string_view name) {
     return nullptr;
 }
 
-void AdNetworks::Record(const AdNetwork& network, AdKind kind) {
+void AdNetworks::Record(const AdNetwork& network, AdKind kind, double realTime) {
     history_.push_back(network.name() + " " + kKindNames[static_cast<int>(kind)]);
+    lastShown_ = history_.back();
+    lastShownAt_ = realTime;
 }
 
 }  // namespace gf

@@ -46,9 +46,18 @@ class AdNetwork {
     AdResult nextResult_ = AdResult::Finished;
 };
 
+// The banner as its network shows it: anchored at one of seven places of the screen.
+struct AdBanner {
+    enum class Anchor { Top, TopLeft, TopRight, Bottom, BottomLeft, BottomRight, Center };
+    bool exists = true;
+    bool visible = false;
+    Anchor anchor = Anchor::Bottom;
+};
+
 // The four networks the game works with.
 class AdNetworks {
   public:
+    AdBanner banner;  // the one banner (Pixa's)
     AdNetworks();
     AdNetwork& Pixa() { return networks_[0]; }
     AdNetwork& Lumen() { return networks_[1]; }
@@ -57,11 +66,16 @@ class AdNetworks {
     AdNetwork* Find(std::string_view name);
     // Every shown ad in order, as "Network kind" (for tests, transcripts and the desktop notice).
     const std::vector<std::string>& history() const { return history_; }
-    void Record(const AdNetwork& network, AdKind kind);
+    void Record(const AdNetwork& network, AdKind kind, double realTime = 0.0);
+    // The last ad shown and when (real seconds), for the desktop runner's overlay.
+    const std::string& lastShown() const { return lastShown_; }
+    double lastShownAt() const { return lastShownAt_; }
 
   private:
     std::vector<AdNetwork> networks_;
     std::vector<std::string> history_;
+    std::string lastShown_;
+    double lastShownAt_ = -1.0;
 };
 
 }  // namespace gf
