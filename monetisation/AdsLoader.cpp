@@ -2,9 +2,13 @@
 
 #include "core/Scene.h"
 #include "engine/Engine.h"
+#include "monetisation/CorvidMobileAdsDemoScript.h"
+#include "monetisation/FilesAdsManager.h"
+#include "monetisation/LumenController.h"
 #include "monetisation/OnRewardedComplete.h"
 #include "monetisation/TimeText.h"
 #include "monetisation/UAnalytical.h"
+#include "monetisation/VireoAdsHelper.h"
 
 namespace gf::monetisation {
 
@@ -138,101 +142,81 @@ BannerPosition AdsLoader::bannerPosition() const {
 
 void AdsLoader::MoveAndShow(BannerPosition position) {
     if (!OnPhone()) return;
-    engine().adNetworks().banner.anchor = static_cast<AdBanner::Anchor>(position);
-    ShowBanner();
+    ++bannerShowRequests_;
+    Note("ShowBanner");
+    if (auto* pixa = PixaForBanner()) {
+        engine().adNetworks().banner.anchor = static_cast<AdBanner::Anchor>(position);
+        pixa->ShowBanner();
+    }
+}
+
+CorvidMobileAdsDemoScript* AdsLoader::PixaForBanner() {
+    CorvidMobileAdsDemoScript* pixa = CorvidMobileAdsDemoScript::instance();
+    if (!pixa)
+        engine().log().Error(
+            "The banner needs the Pixa ad adapter, and there is none in this run.");
+    return pixa;
 }
 
 void AdsLoader::ShowBanner() {
     if (!OnPhone()) return;
     ++bannerShowRequests_;
     Note("ShowBanner");
-    AdBanner& banner = engine().adNetworks().banner;
-    if (banner.exists) banner.visible = true;
+    if (auto* pixa = PixaForBanner()) pixa->ShowBanner();
 }
 
 void AdsLoader::HideBanner() {
     if (!OnPhone()) return;
     Note("HideBanner");
-    engine().adNetworks().banner.visible = false;
+    if (auto* pixa = PixaForBanner()) pixa->HideBanner();
 }
 
 void AdsLoader::DestroyBanners() {
     if (!OnPhone()) return;
     Note("DestroyBanners");
-    engine().adNetworks().banner = {false, false, engine().adNetworks().banner.anchor};
+    if (auto* pixa = PixaForBanner()) pixa->DestroyBanner();
 }
 
-void AdsLoader::Offer(AdNetwork& network, AdKind kind, NetworkCall next,
-                      const std::function<void(AdResult)>& done) {
-    if (network.Show(kind, done)) {
-        engine().adNetworks().Record(network, kind, engine().time().unscaledTime());
-        return;
-    }
-    network.Load(kind);
-    if (next) (this->*next)();
-}
-
-void AdsLoader::Reward(const char* network, AdResult result) {
-    if (result != AdResult::Finished) return;
-    engine().log().Info(std::string(network) + " rewarded video completed");
-    if (auto* granter = OnRewardedComplete::instance()) granter->GiveReward();
+// Each network call hands over to its adapter, which shows a ready ad or falls back along its
+// chain. A missing adapter is a failure for the placement's guard.
+template <class Adapter>
+static Adapter& Need(Adapter* adapter, const char* network) {
+    if (!adapter)
+        throw std::runtime_error(std::string("No ") + network + " ad adapter in this run.");
+    return *adapter;
 }
 
 void AdsLoader::ShowPixa_Onnly() {
-    if (OnPhone())
-        Offer(engine().adNetworks().Pixa(), AdKind::Interstitial,
-              &AdsLoader::ShowLumenInterstitialAd);
+    if (OnPhone()) Need(CorvidMobileAdsDemoScript::instance(), "Pixa").ShowInterstitial();
 }
 void AdsLoader::ShowLumenInterstitialAd() {
-    if (OnPhone())
-        Offer(engine().adNetworks().Lumen(), AdKind::Interstitial,
-              &AdsLoader::ShowFerriteInterstitial);
+    if (OnPhone()) Need(LumenController::instance(), "Lumen").ShowInterstitial();
 }
 void AdsLoader::ShowFerriteInterstitial() {
-    if (OnPhone())
-        Offer(engine().adNetworks().Ferrite(), AdKind::Interstitial, &AdsLoader::ShowVireo_VideoAd);
+    if (OnPhone()) Need(FilesAdsManager::instance(), "Ferrite").showInterstitialAd();
 }
 void AdsLoader::ShowVireo_VideoAd() {
-    if (OnPhone()) Offer(engine().adNetworks().Vireo(), AdKind::Video, nullptr);  // never rewarded
+    if (OnPhone()) VireoAdsHelper::ShowAd("video");
 }
 void AdsLoader::ShowPixa_Rewarded() {
-    if (OnPhone())
-        Offer(engine().adNetworks().Pixa(), AdKind::Rewarded, &AdsLoader::ShowVireo_RewardedVideo,
-              [this](AdResult r) { Reward("Pixa", r); });
+    if (OnPhone()) Need(CorvidMobileAdsDemoScript::instance(), "Pixa").ShowRewardBasedVideo();
 }
 void AdsLoader::ShowVireo_RewardedVideo() {
-    if (OnPhone())
-        Offer(engine().adNetworks().Vireo(), AdKind::Rewarded, &AdsLoader::ShowLumenRewarded,
-              [this](AdResult r) { Reward("Vireo", r); });
+    if (OnPhone()) VireoAdsHelper::ShowAd("rewardedVideo");
 }
 void AdsLoader::ShowLumenRewarded() {
-    if (!OnPhone()) return;
-    Offer(
-        engine().adNetworks().Lumen(), AdKind::Rewarded, &AdsLoader::ShowFerriteRewarded,
-        [this](AdResult r) {
-            // Lumen's reward event only counts with a connection.
-            if (engine().application().internetReachability() != NetworkReachability::NotReachable)
-                Reward("Lumen", r);
-        });
+    if (OnPhone()) Need(LumenController::instance(), "Lumen").ShowRewardedInterstitial();
 }
 void AdsLoader::ShowFerriteRewarded() {
-    if (!OnPhone()) return;
-    AdNetwork& ferrite = engine().adNetworks().Ferrite();
-    // Ferrite's reward notice is only logged.
-    const bool shown = ferrite.Show(AdKind::Rewarded, [this](AdResult r) {
-        if (r == AdResult::Finished) engine().log().Info("Ferrite rewarded video completed");
-    });
-    if (shown) {
-        engine().adNetworks().Record(ferrite, AdKind::Rewarded, engine().time().unscaledTime());
-        return;
-    }
-    ferrite.Load(AdKind::Rewarded);
-    engine().log().Info("No rewarded video available");
-    if (engine().prefs().GetString("IsFreeCash") == "Yes")
-        engine().application().ShowNotice("Sorry! No Video Available.");
+    if (OnPhone()) Need(FilesAdsManager::instance(), "Ferrite").showRewardedVideoAd();
 }
 void AdsLoader::ShowLumenBannerAd() {
-    if (OnPhone()) Note("ShowLumenBannerAd");
+    if (!OnPhone()) return;
+    try {
+        Need(LumenController::instance(), "Lumen").ShowBanner();
+    } catch (const std::exception& e) {
+        engine().log().Info(e.what());
+    }
 }
 
 void AdsLoader::Send(const std::string& text) {

@@ -12,6 +12,7 @@
 namespace gf::monetisation {
 
 class UAnalytical;
+class CorvidMobileAdsDemoScript;
 
 // Where the banner sits on the screen.
 enum class BannerPosition { Top, TopLeft, TopRight, Bottom, BottomLeft, BottomRight, Center };
@@ -110,11 +111,7 @@ class AdsLoader : public Component {
                bool restart);
     bool AdsOn() const;
     bool OnPhone() const;
-    // Shows the network's ad of that kind if one is ready; else asks it to load one and goes on
-    // with `next` (the chain's next network call), if any.
-    void Offer(AdNetwork& network, AdKind kind, NetworkCall next,
-               const std::function<void(AdResult)>& done = {});
-    void Reward(const char* network, AdResult result);
+    CorvidMobileAdsDemoScript* PixaForBanner();
     void Send(const std::string& text);
     std::string T() const;
 

@@ -22,13 +22,23 @@ std::optional<AdResult> AdResultFromName(std::string_view name) {
 void AdNetwork::Load(AdKind kind) {
     ++loads_[Index(kind)];
     if (refill_) ready_[Index(kind)] = true;
+    if (ready_[Index(kind)]) {
+        Notify(kind, "loaded");
+    } else {
+        Notify(kind, "failed to load", "No fill");
+    }
 }
 
 bool AdNetwork::Show(AdKind kind, const std::function<void(AdResult)>& done) {
     if (!IsReady(kind)) return false;
     ++shown_[Index(kind)];
     ready_[Index(kind)] = refill_;
+    Notify(kind, "opened");
+    if (kind == AdKind::Rewarded) Notify(kind, "started");
+    if (kind == AdKind::Rewarded && nextResult_ == AdResult::Finished)
+        Notify(kind, "reward", "10 Coins");
     if (done) done(nextResult_);
+    Notify(kind, "closed");
     return true;
 }
 

@@ -29,6 +29,13 @@ class AdNetwork {
     // Shows a ready ad and reports its result; false (nothing shown) when none is ready.
     bool Show(AdKind kind, const std::function<void(AdResult)>& done);
 
+    // The SDK's notices as "kind notice" texts ("rewarded loaded", "interstitial failed to load",
+    // "rewarded opened", "rewarded started", "rewarded reward", "rewarded closed"), with a detail
+    // text (failure message, reward); one listener at a time, as an adapter registers its handlers.
+    using Listener =
+        std::function<void(AdKind kind, const std::string& notice, const std::string& detail)>;
+    void SetListener(Listener listener) { listener_ = std::move(listener); }
+
     // Simulation controls.
     void SetReady(AdKind kind, bool ready) { ready_[Index(kind)] = ready; }
     void SetRefill(bool refill) { refill_ = refill; }
@@ -44,6 +51,10 @@ class AdNetwork {
     std::array<int, 4> loads_{};
     bool refill_ = true;
     AdResult nextResult_ = AdResult::Finished;
+    Listener listener_;
+    void Notify(AdKind kind, const char* notice, const std::string& detail = "") {
+        if (listener_) listener_(kind, notice, detail);
+    }
 };
 
 // The banner as its network shows it: anchored at one of seven places of the screen.

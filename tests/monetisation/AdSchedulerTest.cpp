@@ -56,10 +56,14 @@ TEST_F(AdSchedulerTest, ChainsFallBackToTheNextReadyNetwork) {
     networks.Pixa().SetRefill(false);
     networks.Lumen().SetReady(AdKind::Interstitial, false);
     networks.Lumen().SetRefill(false);
+    const int pixaLoads = networks.Pixa().loads(AdKind::Interstitial);
+    const int lumenLoads = networks.Lumen().loads(AdKind::Interstitial);
     ads.PauseMenuAds();  // step 0: Pixa, then Lumen, then Ferrite
     EXPECT_EQ(networks.history().back(), "Ferrite interstitial");
-    EXPECT_EQ(networks.Pixa().loads(AdKind::Interstitial), 1);
-    EXPECT_EQ(networks.Lumen().loads(AdKind::Interstitial), 1);
+    EXPECT_EQ(networks.Pixa().loads(AdKind::Interstitial),
+              pixaLoads + 1);  // each asked to load one
+    EXPECT_EQ(networks.Lumen().loads(AdKind::Interstitial), lumenLoads + 1);
+    EXPECT_TRUE(engine->log().Contains("Interstitial is not ready yet"));
     EmptyAll(AdKind::Interstitial);
     EmptyAll(AdKind::Video);
     const std::size_t shown = networks.history().size();

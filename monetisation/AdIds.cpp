@@ -1,0 +1,32 @@
+#include "monetisation/AdIds.h"
+
+#include "core/Ref.h"
+#include "core/Scene.h"
+#include "engine/Engine.h"
+
+namespace gf::monetisation {
+
+namespace {
+Ref<AdIds> liveInstance;
+}
+
+AdIds* AdIds::_instance() {
+    return liveInstance.Get();
+}
+
+void AdIds::Awake() {
+    if (_instance() && _instance() != this) {
+        scene().Destroy(gameObject());
+        return;
+    }
+    liveInstance = this;
+    const AdIdentifiers& ids = engine().settings().adIds;
+    PixaAppId = ids.PixaAppId;
+    PixaBannerId = ids.PixaBannerId;
+    PixaInterstitialId = ids.PixaInterstitialId;
+    PixaRewardedVideoId = ids.PixaRewardedVideoId;
+    VireoAdId = ids.VireoAdId;
+    FerriteAdId = ids.FerriteAdId;
+}
+
+}  // namespace gf::monetisation

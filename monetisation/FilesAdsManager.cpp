@@ -1,0 +1,120 @@
+#include "monetisation/FilesAdsManager.h"
+
+#include "core/Ref.h"
+#include "core/Scene.h"
+#include "engine/Engine.h"
+#include "monetisation/AdsLoader.h"
+
+namespace gf::monetisation {
+
+namespace {
+Ref<FilesAdsManager> liveInstance;
+constexpr const char* kTag = "FilesAdsManager --> Callback: ";
+}  // namespace
+
+FilesAdsManager* FilesAdsManager::instance() {
+    return liveInstance.Get();
+}
+
+void FilesAdsManager::Awake() {
+    if (instance() && instance() != this) {
+        scene().Destroy(gameObject());
+        return;
+    }
+    liveInstance = this;
+}
+
+void FilesAdsManager::OnEnable() {
+    if (instance() != this) return;
+    subscribed_ = true;
+    engine().adNetworks().Ferrite().SetListener(
+        [alive = AliveToken(), this](AdKind kind, const std::string& notice,
+                                     const std::string& detail) {
+            if (!alive.expired()) Handle(static_cast<int>(kind), notice, detail);
+        });
+}
+
+void FilesAdsManager::OnDisable() {
+    if (!subscribed_) return;
+    subscribed_ = false;
+    engine().adNetworks().Ferrite().SetListener(nullptr);
+}
+
+void FilesAdsManager::Start() {
+    if (instance() != this) return;
+    AdNetwork& ferrite = engine().adNetworks().Ferrite();
+    ferrite.Load(AdKind::Banner);
+    ferrite.Load(AdKind::Interstitial);
+}
+
+void FilesAdsManager::Handle(int k, const std::string& notice, const std::string& detail) {
+    const auto kind = static_cast<AdKind>(k);
+    Log& log = engine().log();
+    if (kind == AdKind::Banner) {
+        if (notice == "loaded") {
+            _isBannerAvailable = true;
+            log.Info(std::string(kTag) + "BannerAdLoadedEvent()");
+        } else if (notice == "failed to load") {
+            log.Info("QuillonAdsManager --> Callback: BannerAdLoadFailedEvent() error: " + detail);
+        }
+        return;
+    }
+    if (kind == AdKind::Interstitial) {
+        if (notice == "loaded") log.Info(std::string(kTag) + "InterstitialAdReadyEvent()");
+        if (notice == "failed to load")
+            log.Info(std::string(kTag) + "InterstitialAdLoadFailedEvent()");
+        if (notice == "opened") {
+            log.Info(std::string(kTag) + "InterstitialAdOpenedEvent()");
+            log.Info(std::string(kTag) + "InterstitialAdShowSucceededEvent()");
+        }
+        if (notice == "closed") {
+            log.Info(std::string(kTag) + "InterstitialAdClosedEvent()");
+            engine().adNetworks().Ferrite().Load(AdKind::Interstitial);
+        }
+        return;
+    }
+    if (kind == AdKind::Rewarded) {
+        if (notice == "opened") log.Info(std::string(kTag) + "RewardedVideoAdOpenedEvent()");
+        if (notice == "started") log.Info(std::string(kTag) + "RewardedVideoAdStartedEvent()");
+        if (notice == "reward")
+            log.Info(std::string(kTag) +
+                     "RewardedVideoAdRewardedEvent() placement: DefaultRewardedVideo");
+        if (notice == "closed") {
+            log.Info(std::string(kTag) + "RewardedVideoAdEndedEvent()");
+            log.Info(std::string(kTag) + "RewardedVideoAdClosedEvent()");
+        }
+    }
+}
+
+void FilesAdsManager::showInterstitialAd() {
+    AdNetwork& ferrite = engine().adNetworks().Ferrite();
+    if (ferrite.Show(AdKind::Interstitial, {})) {
+        engine().adNetworks().Record(ferrite, AdKind::Interstitial, engine().time().unscaledTime());
+        return;
+    }
+    ferrite.Load(AdKind::Interstitial);
+    if (AdsLoader* ads = AdsLoader::instance()) ads->ShowVireo_VideoAd();
+}
+
+void FilesAdsManager::showRewardedVideoAd() {
+    AdNetwork& ferrite = engine().adNetworks().Ferrite();
+    if (ferrite.Show(AdKind::Rewarded, {})) {
+        engine().adNetworks().Record(ferrite, AdKind::Rewarded, engine().time().unscaledTime());
+        return;
+    }
+    engine().log().Info("FilesAdsManager --> showRewardedVideoAdQuillon() no rewarded available");
+    if (engine().prefs().GetString("IsFreeCash") == "Yes")
+        engine().application().ShowNotice("Sorry! No Video Available.");
+}
+
+void FilesAdsManager::showBannerAd() {
+    if (!_isBannerAvailable) engine().adNetworks().Ferrite().Load(AdKind::Banner);
+}
+
+void FilesAdsManager::hideBannerAd() {}
+
+void FilesAdsManager::destroyBannerAd() {
+    _isBannerAvailable = false;
+}
+
+}  // namespace gf::monetisation

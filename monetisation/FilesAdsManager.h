@@ -1,0 +1,32 @@
+#pragma once
+
+#include "core/Component.h"
+
+namespace gf::monetisation {
+
+// The Ferrite network's adapter: interstitials, rewarded videos (whose reward is only logged)
+// and a banner; subscribed to its SDK's notices while enabled.
+class FilesAdsManager : public Component {
+  public:
+    static FilesAdsManager* instance();
+    bool _isBannerAvailable = false;
+
+    void showInterstitialAd();
+    void showRewardedVideoAd();
+    void showBannerAd();
+    void hideBannerAd();
+    void destroyBannerAd();
+    bool subscribed() const { return subscribed_; }
+
+  protected:
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void Start() override;
+
+  private:
+    void Handle(int kind, const std::string& notice, const std::string& detail);
+    bool subscribed_ = false;
+};
+
+}  // namespace gf::monetisation

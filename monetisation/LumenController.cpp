@@ -1,0 +1,116 @@
+#include "monetisation/LumenController.h"
+
+#include <sstream>
+#include <vector>
+
+#include "core/Ref.h"
+#include "core/Scene.h"
+#include "engine/Engine.h"
+#include "monetisation/AdsLoader.h"
+#include "monetisation/OnRewardedComplete.h"
+
+namespace gf::monetisation {
+
+namespace {
+Ref<LumenController> liveInstance;
+
+std::vector<std::string> Split(const std::string& text, char by) {
+    std::vector<std::string> parts;
+    std::stringstream in(text);
+    std::string part;
+    while (std::getline(in, part, by)) parts.push_back(part);
+    return parts;
+}
+}  // namespace
+
+LumenController* LumenController::instance() {
+    return liveInstance.Get();
+}
+
+void LumenController::Start() {
+    if (instance() && instance() != this) {
+        scene().Destroy(gameObject());
+    } else {
+        liveInstance = this;
+    }
+    // The SDK key comes from the settings; it is handed over and never logged.
+    const bool keyed = !engine().settings().lumenSdkKey.empty();
+    AdNetwork& lumen = engine().adNetworks().Lumen();
+    // The SDK speaks in event texts; a finished rewarded video reports its reward this way.
+    if (instance() == this)  // only the live adapter takes the event texts
+        lumen.SetListener([alive = AliveToken(), this, keyed](
+                              AdKind kind, const std::string& notice, const std::string& detail) {
+            if (alive.expired() || !keyed) return;
+            if (kind == AdKind::Rewarded && notice == "reward") {
+                const auto space = detail.find(' ');
+                onLumenEventReceived("REWARDAPPROVEDINFO|" + detail.substr(0, space) + "|" +
+                                     (space == std::string::npos ? "" : detail.substr(space + 1)));
+            } else {
+                onLumenEventReceived(
+                    std::string(kind == AdKind::Rewarded ? "REWARDED_" : "INTERSTITIAL_") + notice);
+            }
+        });
+    lumen.Load(AdKind::Interstitial);
+    lumen.Load(AdKind::Rewarded);
+}
+
+void LumenController::Log(const std::string& message) {
+    engine().log().Info(message);
+}
+
+void LumenController::ShowInterstitial() {
+    Log("Showing interstitial ad");
+    try {
+        AdNetwork& lumen = engine().adNetworks().Lumen();
+        if (lumen.Show(AdKind::Interstitial, {})) {
+            engine().adNetworks().Record(lumen, AdKind::Interstitial,
+                                         engine().time().unscaledTime());
+            return;
+        }
+        lumen.Load(AdKind::Interstitial);
+        if (AdsLoader* ads = AdsLoader::instance()) ads->ShowFerriteInterstitial();
+    } catch (const std::exception& e) {
+        Log(e.what());
+    }
+}
+
+void LumenController::ShowRewardedInterstitial() {
+    try {
+        AdNetwork& lumen = engine().adNetworks().Lumen();
+        if (lumen.Show(AdKind::Rewarded, {})) {
+            engine().adNetworks().Record(lumen, AdKind::Rewarded, engine().time().unscaledTime());
+            return;
+        }
+        lumen.Load(AdKind::Rewarded);
+        if (AdsLoader* ads = AdsLoader::instance()) ads->ShowFerriteRewarded();
+    } catch (const std::exception& e) {
+        Log(e.what());
+    }
+}
+
+void LumenController::ShowBanner() {
+    Log("Lumen banner shown at the bottom centre");
+}
+
+void LumenController::onLumenEventReceived(const std::string& ev) {
+    Log(ev);
+    if (engine().application().internetReachability() == NetworkReachability::NotReachable) return;
+    if (ev.find("REWARDAPPROVEDINFO") == std::string::npos) return;
+    const auto parts = Split(ev, '|');
+    if (parts.size() < 3) return;
+    double amount = 0.0;
+    try {
+        std::size_t used = 0;
+        amount = std::stod(parts[1], &used);
+        if (used != parts[1].size()) return;
+    } catch (const std::exception&) {
+        return;  // not a number: nothing is granted
+    }
+    std::ostringstream text;
+    text << "Rewarded " << amount << " " << parts[2];
+    Log(text.str());
+    if (auto* granter = OnRewardedComplete::instance()) granter->GiveReward();
+    engine().adNetworks().Lumen().Load(AdKind::Rewarded);
+}
+
+}  // namespace gf::monetisation

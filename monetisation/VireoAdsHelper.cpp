@@ -1,0 +1,130 @@
+#include "monetisation/VireoAdsHelper.h"
+
+#include <cstdio>
+
+#include "core/Ref.h"
+#include "engine/Engine.h"
+#include "monetisation/AdIds.h"
+#include "monetisation/AdsLoader.h"
+#include "monetisation/OnRewardedComplete.h"
+
+namespace gf::monetisation {
+
+bool VireoAdsHelper::isNative = false;
+VireoAdsHelper::Callback VireoAdsHelper::_handleFinished, VireoAdsHelper::_handleSkipped,
+    VireoAdsHelper::_handleFailed, VireoAdsHelper::_onContinue;
+
+namespace {
+// The component that reached the SDK, for the class-wide operations' access to the engine.
+Ref<VireoAdsHelper> sdkOwner;
+bool initialized = false;
+
+AdKind KindOf(const std::string& zone) {
+    return zone == "video" ? AdKind::Video : AdKind::Rewarded;
+}
+}  // namespace
+
+void VireoAdsHelper::Start() {
+    Log& log = engine().log();
+    log.Info("Running precheck for Vireo Ads initialization...");
+    const AdIds* ids = AdIds::_instance();
+    const std::string gameId = ids ? ids->VireoAdId : "";
+    if (!engine().application().IsPhone()) {
+        log.Warning("Vireo Ads is not supported on the current runtime platform.");
+        return;
+    }
+    if (initialized && sdkOwner) {
+        log.Warning("Vireo Ads is already initialized.");
+        return;
+    }
+    if (gameId.empty()) {
+        log.Error(
+            "The game ID value is not set. A valid game ID is required to initialize Vireo Ads.");
+        return;
+    }
+    sdkOwner = this;
+    initialized = true;
+    StartCoroutine(LogWhenVireoAdsIsInitialized());
+}
+
+Sequence VireoAdsHelper::LogWhenVireoAdsIsInitialized() {
+    const double began = engine().time().time();
+    do {
+        co_await Wait(0.1);
+    } while (!isInitialized());
+    char line[96];
+    std::snprintf(line, sizeof line, "Vireo Ads was initialized in %.1f seconds.",
+                  engine().time().time() - began);
+    engine().log().Info(line);
+}
+
+bool VireoAdsHelper::isInitialized() {
+    return initialized && sdkOwner;
+}
+
+bool VireoAdsHelper::IsReady(const std::string& zoneID) {
+    VireoAdsHelper* owner = sdkOwner.Get();
+    return owner && initialized && owner->engine().adNetworks().Vireo().IsReady(KindOf(zoneID));
+}
+
+void VireoAdsHelper::ShowAd(const std::string& zoneID) {
+    VireoAdsHelper* owner = sdkOwner.Get();
+    try {
+        isNative = zoneID == "video";
+        if (IsReady(zoneID)) {
+            ShowAd(zoneID, {}, {}, {}, {});
+        } else if (!isNative) {
+            if (AdsLoader* ads = AdsLoader::instance()) ads->ShowLumenRewarded();
+        }
+    } catch (const std::exception& e) {
+        if (owner) owner->engine().log().Info(e.what());
+    }
+}
+
+void VireoAdsHelper::ShowAd(const std::string& zoneID, Callback handleFinished,
+                            Callback handleSkipped, Callback handleFailed, Callback onContinue) {
+    _handleFinished = std::move(handleFinished);
+    _handleSkipped = std::move(handleSkipped);
+    _handleFailed = std::move(handleFailed);
+    _onContinue = std::move(onContinue);
+    VireoAdsHelper* owner = sdkOwner.Get();
+    if (!owner) return;
+    Engine& engine = owner->engine();
+    if (IsReady(zoneID)) {
+        engine.log().Info("Showing ad now...");
+        AdNetwork& vireo = engine.adNetworks().Vireo();
+        vireo.Show(KindOf(zoneID), [](AdResult r) { HandleShowResult(r); });
+        engine.adNetworks().Record(vireo, KindOf(zoneID), engine.time().unscaledTime());
+    } else {
+        engine.log().Warning("Unable to show ad. The ad placement zone " +
+                             (zoneID.empty() ? std::string("default") : zoneID) + " is not ready.");
+    }
+}
+
+void VireoAdsHelper::HandleShowResult(AdResult result) {
+    VireoAdsHelper* owner = sdkOwner.Get();
+    if (!owner) return;
+    Log& log = owner->engine().log();
+    switch (result) {
+        case AdResult::Failed:
+            log.Error("The ad failed to be shown.");
+            if (_handleFailed) _handleFailed();
+            break;
+        case AdResult::Skipped:
+            log.Warning("The ad was skipped before reaching the end.");
+            if (_handleSkipped) _handleSkipped();
+            break;
+        case AdResult::Finished:
+            log.Info("The ad was successfully shown.");
+            if (_handleFinished) _handleFinished();
+            if (isNative) {
+                isNative = false;  // a "video" ad never pays
+            } else if (auto* granter = OnRewardedComplete::instance()) {
+                granter->GiveReward();
+            }
+            break;
+    }
+    if (_onContinue) _onContinue();
+}
+
+}  // namespace gf::monetisation

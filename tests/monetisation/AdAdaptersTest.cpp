@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include "monetisation/AdsLoader.h"
+#include "monetisation/FilesAdsManager.h"
+#include "monetisation/LumenController.h"
+#include "monetisation/VireoAdsHelper.h"
+#include "scenes/AdScheduler.h"
+#include "support/TestEngine.h"
+
+namespace gf::test {
+namespace {
+
+using namespace monetisation;
+
+struct AdAdaptersTest : ::testing::Test {
+    std::unique_ptr<Engine> engine =
+        MakeEngine({{"Ads", [](Scene& s) { scenes::AddAdScheduler(s); }}});
+    AdNetworks& networks = engine->adNetworks();
+    void SetUp() override { engine->Step(kFrame); }
+    void Empty(AdNetwork& n, AdKind k) {
+        n.SetReady(k, false);
+        n.SetRefill(false);
+    }
+    std::size_t IndexOf(const std::string& text) {
+        const auto& lines = engine->log().Lines();
+        for (std::size_t i = 0; i < lines.size(); ++i)
+            if (lines[i].text.find(text) != std::string::npos) return i;
+        return lines.size();
+    }
+};
+
+TEST_F(AdAdaptersTest, PixaInterstitialNotReadyReloadsAsksLumenThenLogs) {
+    Empty(networks.Pixa(), AdKind::Interstitial);
+    const int loads = networks.Pixa().loads(AdKind::Interstitial);
+    AdsLoader::instance()->ShowPixa_Onnly();
+    EXPECT_EQ(networks.Pixa().loads(AdKind::Interstitial), loads + 1);
+    EXPECT_EQ(networks.history().back(), "Lumen interstitial");
+    EXPECT_LT(IndexOf("Showing interstitial ad"), IndexOf("Interstitial is not ready yet"));
+    EXPECT_TRUE(engine->log().Contains(
+        "HandleInterstitialFailedToLoad event received with message: No fill"));
+}
+
+TEST_F(AdAdaptersTest, AShownPixaVideoRequestsTheNextAndPaysAPendingRequest) {
+    engine->prefs().SetInt("FreeCash", 1);
+    const int loads = networks.Pixa().loads(AdKind::Rewarded);
+    AdsLoader::instance()->ShowPixa_Rewarded();
+    EXPECT_EQ(networks.Pixa().loads(AdKind::Rewarded), loads + 1);
+    EXPECT_TRUE(
+        engine->log().Contains("HandleRewardBasedVideoRewarded event received for 10 Coins"));
+    EXPECT_EQ(engine->prefs().GetInt("Earning"), 100);
+}
+
+TEST_F(AdAdaptersTest, VireoVideoZoneNeverPaysAndRewardedZonePaysOnceWhenFinished) {
+    Empty(networks.Vireo(), AdKind::Video);
+    VireoAdsHelper::ShowAd("video");
+    EXPECT_TRUE(VireoAdsHelper::isNative);
+    networks.Vireo().SetReady(AdKind::Video, true);
+    engine->prefs().SetInt("FreeCash", 1);
+    VireoAdsHelper::ShowAd("video");  // finished, but a "video" ad
+    EXPECT_FALSE(VireoAdsHelper::isNative);
+    EXPECT_EQ(engine->prefs().GetInt("Earning"), 0);
+    networks.Vireo().SetNextResult(AdResult::Skipped);
+    VireoAdsHelper::ShowAd("rewardedVideo");
+    EXPECT_TRUE(engine->log().Contains("The ad was skipped before reaching the end."));
+    EXPECT_EQ(engine->prefs().GetInt("Earning"), 0);
+    networks.Vireo().SetNextResult(AdResult::Finished);
+    VireoAdsHelper::ShowAd("rewardedVideo");
+    EXPECT_TRUE(engine->log().Contains("The ad was successfully shown."));
+    EXPECT_EQ(engine->prefs().GetInt("Earning"), 100);
+}
+
+TEST_F(AdAdaptersTest, LumenRewardEventsPayOnlyWithAConnection) {
+    LumenController& lumen = *LumenController::instance();
+    engine->prefs().SetInt("FreeCash", 1);
+    engine->application().SetInternetReachability(NetworkReachability::NotReachable);
+    lumen.onLumenEventReceived("REWARDAPPROVEDINFO|10|Coins");
+    EXPECT_EQ(engine->prefs().GetInt("Earning"), 0);
+    engine->application().SetInternetReachability(
+        NetworkReachability::ReachableViaLocalAreaNetwork);
+    lumen.onLumenEventReceived("REWARDAPPROVEDINFO|x|Coins");  // not a number: nothing
+    EXPECT_EQ(engine->prefs().GetInt("Earning"), 0);
+    const int loads = networks.Lumen().loads(AdKind::Rewarded);
+    lumen.onLumenEventReceived("REWARDAPPROVEDINFO|10|Coins");
+    EXPECT_TRUE(engine->log().Contains("Rewarded 10 Coins"));
+    EXPECT_EQ(engine->prefs().GetInt("Earning"), 100);
+    EXPECT_EQ(networks.Lumen().loads(AdKind::Rewarded), loads + 1);
+}
+
+TEST_F(AdAdaptersTest, FerriteListensOnlyWhileEnabledAndItsEmptyInventoryTellsOnlyFreeCash) {
+    FilesAdsManager& ferrite = *FilesAdsManager::instance();
+    EXPECT_TRUE(ferrite.subscribed());
+    ferrite.SetEnabled(false);
+    EXPECT_FALSE(ferrite.subscribed());
+    const std::size_t before = engine->log().Count("InterstitialAdReadyEvent");
+    networks.Ferrite().Load(AdKind::Interstitial);
+    EXPECT_EQ(engine->log().Count("InterstitialAdReadyEvent"), before);
+    ferrite.SetEnabled(true);
+    networks.Ferrite().Load(AdKind::Interstitial);
+    EXPECT_EQ(engine->log().Count("InterstitialAdReadyEvent"), before + 1);
+
+    Empty(networks.Ferrite(), AdKind::Rewarded);
+    engine->prefs().SetString("IsFreeCash", "No");
+    ferrite.showRewardedVideoAd();
+    EXPECT_TRUE(engine->log().Contains(
+        "FilesAdsManager --> showRewardedVideoAdQuillon() no rewarded available"));
+    EXPECT_TRUE(engine->application().notices().empty());
+}
+
+}  // namespace
+}  // namespace gf::test
