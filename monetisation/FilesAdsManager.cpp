@@ -67,6 +67,8 @@ void FilesAdsManager::Handle(int k, const std::string& notice, const std::string
             log.Info(std::string(kTag) + "InterstitialAdOpenedEvent()");
             log.Info(std::string(kTag) + "InterstitialAdShowSucceededEvent()");
         }
+        if (notice == "show failed")
+            log.Info(std::string(kTag) + "InterstitialAdShowFailedEvent() error: " + detail);
         if (notice == "closed") {
             log.Info(std::string(kTag) + "InterstitialAdClosedEvent()");
             engine().adNetworks().Ferrite().Load(AdKind::Interstitial);
@@ -76,6 +78,11 @@ void FilesAdsManager::Handle(int k, const std::string& notice, const std::string
     if (kind == AdKind::Rewarded) {
         if (notice == "opened") log.Info(std::string(kTag) + "RewardedVideoAdOpenedEvent()");
         if (notice == "started") log.Info(std::string(kTag) + "RewardedVideoAdStartedEvent()");
+        if (notice == "availability")
+            log.Info(std::string(kTag) +
+                     "RewardedVideoAvailabilityChangedEvent() available:" + detail);
+        if (notice == "show failed")
+            log.Info(std::string(kTag) + "RewardedVideoAdShowFailedEvent() error: " + detail);
         if (notice == "reward")
             log.Info(std::string(kTag) +
                      "RewardedVideoAdRewardedEvent() placement: DefaultRewardedVideo");

@@ -50,6 +50,7 @@ void LumenController::Start() {
                     std::string(kind == AdKind::Rewarded ? "REWARDED_" : "INTERSTITIAL_") + notice);
             }
         });
+    lumen.SetUserId("demo_user");
     lumen.Load(AdKind::Interstitial);
     lumen.Load(AdKind::Rewarded);
 }

@@ -19,9 +19,19 @@ std::optional<AdResult> AdResultFromName(std::string_view name) {
     return std::nullopt;
 }
 
+void AdNetwork::MarkReady(AdKind kind, bool ready) {
+    const bool changed = ready_[Index(kind)] != ready;
+    ready_[Index(kind)] = ready;
+    if (changed && kind == AdKind::Rewarded) Notify(kind, "availability", ready ? "True" : "False");
+}
+
+void AdNetwork::SetReady(AdKind kind, bool ready) {
+    MarkReady(kind, ready);
+}
+
 void AdNetwork::Load(AdKind kind) {
     ++loads_[Index(kind)];
-    if (refill_) ready_[Index(kind)] = true;
+    if (refill_) MarkReady(kind, true);
     if (ready_[Index(kind)]) {
         Notify(kind, "loaded");
     } else {
@@ -32,7 +42,12 @@ void AdNetwork::Load(AdKind kind) {
 bool AdNetwork::Show(AdKind kind, const std::function<void(AdResult)>& done) {
     if (!IsReady(kind)) return false;
     ++shown_[Index(kind)];
-    ready_[Index(kind)] = refill_;
+    MarkReady(kind, refill_);
+    if (nextResult_ == AdResult::Failed) {
+        Notify(kind, "show failed", "Ad could not be played");
+        if (done) done(nextResult_);
+        return true;
+    }
     Notify(kind, "opened");
     if (kind == AdKind::Rewarded) Notify(kind, "started");
     if (kind == AdKind::Rewarded && nextResult_ == AdResult::Finished)

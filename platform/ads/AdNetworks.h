@@ -29,15 +29,19 @@ class AdNetwork {
     // Shows a ready ad and reports its result; false (nothing shown) when none is ready.
     bool Show(AdKind kind, const std::function<void(AdResult)>& done);
 
-    // The SDK's notices as "kind notice" texts ("rewarded loaded", "interstitial failed to load",
-    // "rewarded opened", "rewarded started", "rewarded reward", "rewarded closed"), with a detail
-    // text (failure message, reward); one listener at a time, as an adapter registers its handlers.
+    // The SDK's notices: "loaded", "failed to load", "opened", "started" (rewarded), "reward",
+    // "closed", "show failed" (an ad that could not play) and "availability" (rewarded readiness
+    // changed, detail "True"/"False"), each with a detail text (failure message, reward); one
+    // listener at a time, as an adapter registers its handlers.
     using Listener =
         std::function<void(AdKind kind, const std::string& notice, const std::string& detail)>;
     void SetListener(Listener listener) { listener_ = std::move(listener); }
 
     // Simulation controls.
-    void SetReady(AdKind kind, bool ready) { ready_[Index(kind)] = ready; }
+    void SetReady(AdKind kind, bool ready);
+    // The user rewarded videos are credited to.
+    void SetUserId(std::string id) { userId_ = std::move(id); }
+    const std::string& userId() const { return userId_; }
     void SetRefill(bool refill) { refill_ = refill; }
     void SetNextResult(AdResult result) { nextResult_ = result; }
     int shown(AdKind kind) const { return shown_[Index(kind)]; }
@@ -52,6 +56,8 @@ class AdNetwork {
     bool refill_ = true;
     AdResult nextResult_ = AdResult::Finished;
     Listener listener_;
+    std::string userId_;
+    void MarkReady(AdKind kind, bool ready);
     void Notify(AdKind kind, const char* notice, const std::string& detail = "") {
         if (listener_) listener_(kind, notice, detail);
     }

@@ -99,11 +99,23 @@ TEST_F(AdAdaptersTest, FerriteListensOnlyWhileEnabledAndItsEmptyInventoryTellsOn
     EXPECT_EQ(engine->log().Count("InterstitialAdReadyEvent"), before + 1);
 
     Empty(networks.Ferrite(), AdKind::Rewarded);
+    EXPECT_TRUE(engine->log().Contains(
+        "FilesAdsManager --> Callback: RewardedVideoAvailabilityChangedEvent() available:False"));
     engine->prefs().SetString("IsFreeCash", "No");
     ferrite.showRewardedVideoAd();
     EXPECT_TRUE(engine->log().Contains(
         "FilesAdsManager --> showRewardedVideoAdQuillon() no rewarded available"));
     EXPECT_TRUE(engine->application().notices().empty());
+
+    networks.Ferrite().SetNextResult(AdResult::Failed);
+    ferrite.showInterstitialAd();
+    EXPECT_TRUE(engine->log().Contains(
+        "FilesAdsManager --> Callback: InterstitialAdShowFailedEvent() error: "));
+    EXPECT_EQ(engine->log().Count("InterstitialAdOpenedEvent"), 0u);
+}
+
+TEST_F(AdAdaptersTest, LumenCreditsRewardedVideosToTheDemoUser) {
+    EXPECT_EQ(networks.Lumen().userId(), "demo_user");
 }
 
 }  // namespace
