@@ -40,6 +40,10 @@ void FilesAdsManager::OnDisable() {
     engine().adNetworks().Ferrite().SetListener(nullptr);
 }
 
+void FilesAdsManager::OnApplicationPause(bool paused) {
+    engine().adNetworks().Ferrite().SetPaused(paused);
+}
+
 void FilesAdsManager::Start() {
     if (instance() != this) return;
     AdNetwork& ferrite = engine().adNetworks().Ferrite();

@@ -22,6 +22,7 @@ class FilesAdsManager : public Component {
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
+    void OnApplicationPause(bool paused) override;
     void Start() override;
 
   private:

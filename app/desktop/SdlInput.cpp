@@ -59,6 +59,10 @@ bool SdlInput::Handle(const SDL_Event& e, int width, int height) {
     switch (e.type) {
         case SDL_QUIT:
             return false;
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) engine_.NotifyPause(true);
+            if (e.window.event == SDL_WINDOWEVENT_RESTORED) engine_.NotifyPause(false);
+            break;
         case SDL_KEYDOWN:
         case SDL_KEYUP:
             if (e.key.repeat) break;

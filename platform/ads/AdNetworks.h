@@ -42,6 +42,9 @@ class AdNetwork {
     // The user rewarded videos are credited to.
     void SetUserId(std::string id) { userId_ = std::move(id); }
     const std::string& userId() const { return userId_; }
+    // The app's background state as its adapter passes it on.
+    void SetPaused(bool paused) { paused_ = paused; }
+    bool paused() const { return paused_; }
     void SetRefill(bool refill) { refill_ = refill; }
     void SetNextResult(AdResult result) { nextResult_ = result; }
     int shown(AdKind kind) const { return shown_[Index(kind)]; }
@@ -57,6 +60,7 @@ class AdNetwork {
     AdResult nextResult_ = AdResult::Finished;
     Listener listener_;
     std::string userId_;
+    bool paused_ = false;
     void MarkReady(AdKind kind, bool ready);
     void Notify(AdKind kind, const char* notice, const std::string& detail = "") {
         if (listener_) listener_(kind, notice, detail);

@@ -83,6 +83,10 @@ class Scene {
 
     // The application closes: tells one component.
     static void DeliverQuit(Component& component) { component.OnApplicationQuit(); }
+    // The application goes to the background (paused) or comes back.
+    static void DeliverPause(Component& component, bool paused) {
+        component.OnApplicationPause(paused);
+    }
 
     // Called by components.
     void RegisterComponent(Component& component);

@@ -58,11 +58,19 @@ void Engine::Step(double realSeconds) {
     scenes_.EndOfFrame();
 }
 
-void Engine::NotifyQuit() {
+void Engine::ForEachActiveComponent(const std::function<void(Component&)>& deliver) {
     Scene& scene = scenes_.active();
     for (const auto& object : scene.objects())
         for (std::size_t i = 0; i < object->components().size(); ++i)
-            if (object->activeInHierarchy()) scene.DeliverQuit(*object->components()[i]);
+            if (object->activeInHierarchy()) deliver(*object->components()[i]);
+}
+
+void Engine::NotifyQuit() {
+    ForEachActiveComponent([](Component& c) { Scene::DeliverQuit(c); });
+}
+
+void Engine::NotifyPause(bool paused) {
+    ForEachActiveComponent([paused](Component& c) { Scene::DeliverPause(c, paused); });
 }
 
 void Engine::StepGameTime(double gameSeconds, double frameSeconds) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -66,6 +67,9 @@ class Engine {
     LocalNotifications& notifications() { return notifications_; }
     // The application is closing: every component of the scene hears OnApplicationQuit.
     void NotifyQuit();
+    // The application went to the background or came back: every component hears
+    // OnApplicationPause. The frame loop itself goes on; the runner decides whether to step.
+    void NotifyPause(bool paused);
     Scene& scene() { return scenes_.active(); }
 
     void AddFixedStepSystem(FixedStepSystem& system) { fixedSystems_.push_back(&system); }
@@ -80,6 +84,7 @@ class Engine {
     static constexpr int kMaxFixedStepsPerFrame = 17;  // covers the 0.333 s frame cap
 
   private:
+    void ForEachActiveComponent(const std::function<void(Component&)>& deliver);
     EngineConfig config_;
     Log log_;
     FrameClock clock_;

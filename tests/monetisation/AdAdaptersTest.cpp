@@ -114,8 +114,12 @@ TEST_F(AdAdaptersTest, FerriteListensOnlyWhileEnabledAndItsEmptyInventoryTellsOn
     EXPECT_EQ(engine->log().Count("InterstitialAdOpenedEvent"), 0u);
 }
 
-TEST_F(AdAdaptersTest, LumenCreditsRewardedVideosToTheDemoUser) {
+TEST_F(AdAdaptersTest, LumenCreditsTheDemoUserAndFerriteHearsTheAppPause) {
     EXPECT_EQ(networks.Lumen().userId(), "demo_user");
+    engine->NotifyPause(true);
+    EXPECT_TRUE(networks.Ferrite().paused());
+    engine->NotifyPause(false);
+    EXPECT_FALSE(networks.Ferrite().paused());
 }
 
 }  // namespace
