@@ -67,11 +67,14 @@ void CorvidMobileAdsDemoScript::Start() {
                                                       const std::string& detail) {
             if (!alive.expired()) Handle(static_cast<int>(kind), notice, detail);
         });
-    AdBanner& banner = engine().adNetworks().banner;
-    banner.exists = true;
-    banner.anchor = AdBanner::Anchor::Bottom;
+    // A copy's own banner is never shown; the one the player sees is the live adapter's.
+    if (instance() == this) {
+        AdBanner& banner = engine().adNetworks().banner;
+        banner.exists = true;
+        banner.anchor = AdBanner::Anchor::Bottom;
+        banner.visible = false;  // hidden until the scheduler shows it
+    }
     pixa.Load(AdKind::Banner);
-    banner.visible = false;  // hidden until the scheduler shows it
     RequestRewardBasedVideo();
     RequestInterstitial();
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "monetisation/AdsLoader.h"
+#include "monetisation/CorvidMobileAdsDemoScript.h"
 #include "monetisation/FilesAdsManager.h"
 #include "monetisation/LumenController.h"
 #include "monetisation/VireoAdsHelper.h"
@@ -112,6 +113,21 @@ TEST_F(AdAdaptersTest, FerriteListensOnlyWhileEnabledAndItsEmptyInventoryTellsOn
     EXPECT_TRUE(engine->log().Contains(
         "FilesAdsManager --> Callback: InterstitialAdShowFailedEvent() error: "));
     EXPECT_EQ(engine->log().Count("InterstitialAdOpenedEvent"), 0u);
+}
+
+TEST_F(AdAdaptersTest, ASecondSchedulerObjectLeavesTheShownBannerAndTheLiveAdapters) {
+    CorvidMobileAdsDemoScript* pixa = CorvidMobileAdsDemoScript::instance();
+    pixa->ShowBanner_TopRight();
+    scenes::AddAdScheduler(engine->scene());  // as entering a scene that holds one again
+    engine->Step(kFrame);
+    engine->Step(kFrame);
+    EXPECT_EQ(CorvidMobileAdsDemoScript::instance(), pixa);
+    EXPECT_TRUE(networks.banner.visible);
+    EXPECT_EQ(networks.banner.anchor, AdBanner::Anchor::TopRight);
+    engine->prefs().SetInt("FreeCash", 1);
+    AdsLoader::instance()->ShowPixa_Rewarded();  // the live adapter still hears the reward
+    EXPECT_EQ(engine->log().Count("HandleRewardBasedVideoRewarded event received"), 1u);
+    EXPECT_EQ(engine->prefs().GetInt("Earning"), 100);
 }
 
 TEST_F(AdAdaptersTest, LumenCreditsTheDemoUserAndFerriteHearsTheAppPause) {
