@@ -90,7 +90,6 @@ void CorvidMobileAdsDemoScript::RequestInterstitial() {
 void CorvidMobileAdsDemoScript::ShowInterstitial() {
     AdNetwork& pixa = engine().adNetworks().Pixa();
     if (pixa.Show(AdKind::Interstitial, {})) {
-        engine().adNetworks().Record(pixa, AdKind::Interstitial, engine().time().unscaledTime());
         RequestInterstitial();
         return;
     }
@@ -101,9 +100,7 @@ void CorvidMobileAdsDemoScript::ShowInterstitial() {
 
 void CorvidMobileAdsDemoScript::ShowRewardBasedVideo() {
     AdNetwork& pixa = engine().adNetworks().Pixa();
-    if (pixa.IsReady(AdKind::Rewarded)) {
-        pixa.Show(AdKind::Rewarded, {});
-        engine().adNetworks().Record(pixa, AdKind::Rewarded, engine().time().unscaledTime());
+    if (pixa.Show(AdKind::Rewarded, {})) {
         RequestRewardBasedVideo();
         return;
     }

@@ -100,7 +100,6 @@ void FilesAdsManager::Handle(int k, const std::string& notice, const std::string
 void FilesAdsManager::showInterstitialAd() {
     AdNetwork& ferrite = engine().adNetworks().Ferrite();
     if (ferrite.Show(AdKind::Interstitial, {})) {
-        engine().adNetworks().Record(ferrite, AdKind::Interstitial, engine().time().unscaledTime());
         return;
     }
     ferrite.Load(AdKind::Interstitial);
@@ -110,7 +109,6 @@ void FilesAdsManager::showInterstitialAd() {
 void FilesAdsManager::showRewardedVideoAd() {
     AdNetwork& ferrite = engine().adNetworks().Ferrite();
     if (ferrite.Show(AdKind::Rewarded, {})) {
-        engine().adNetworks().Record(ferrite, AdKind::Rewarded, engine().time().unscaledTime());
         return;
     }
     engine().log().Info("FilesAdsManager --> showRewardedVideoAdQuillon() no rewarded available");

@@ -64,8 +64,6 @@ void LumenController::ShowInterstitial() {
     try {
         AdNetwork& lumen = engine().adNetworks().Lumen();
         if (lumen.Show(AdKind::Interstitial, {})) {
-            engine().adNetworks().Record(lumen, AdKind::Interstitial,
-                                         engine().time().unscaledTime());
             return;
         }
         lumen.Load(AdKind::Interstitial);
@@ -79,7 +77,6 @@ void LumenController::ShowRewardedInterstitial() {
     try {
         AdNetwork& lumen = engine().adNetworks().Lumen();
         if (lumen.Show(AdKind::Rewarded, {})) {
-            engine().adNetworks().Record(lumen, AdKind::Rewarded, engine().time().unscaledTime());
             return;
         }
         lumen.Load(AdKind::Rewarded);

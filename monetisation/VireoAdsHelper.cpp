@@ -92,9 +92,7 @@ void VireoAdsHelper::ShowAd(const std::string& zoneID, Callback handleFinished,
     Engine& engine = owner->engine();
     if (IsReady(zoneID)) {
         engine.log().Info("Showing ad now...");
-        AdNetwork& vireo = engine.adNetworks().Vireo();
-        vireo.Show(KindOf(zoneID), [](AdResult r) { HandleShowResult(r); });
-        engine.adNetworks().Record(vireo, KindOf(zoneID), engine.time().unscaledTime());
+        engine.adNetworks().Vireo().Show(KindOf(zoneID), [](AdResult r) { HandleShowResult(r); });
     } else {
         engine.log().Warning("Unable to show ad. The ad placement zone " +
                              (zoneID.empty() ? std::string("default") : zoneID) + " is not ready.");

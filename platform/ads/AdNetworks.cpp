@@ -42,6 +42,7 @@ void AdNetwork::Load(AdKind kind) {
 bool AdNetwork::Show(AdKind kind, const std::function<void(AdResult)>& done) {
     if (!IsReady(kind)) return false;
     ++shown_[Index(kind)];
+    if (onShown_) onShown_(*this, kind);
     MarkReady(kind, refill_);
     if (nextResult_ == AdResult::Failed) {
         Notify(kind, "show failed", "Ad could not be played");
@@ -57,8 +58,12 @@ bool AdNetwork::Show(AdKind kind, const std::function<void(AdResult)>& done) {
     return true;
 }
 
-AdNetworks::AdNetworks()
-    : networks_{AdNetwork("Pixa"), AdNetwork("Lumen"), AdNetwork("Ferrite"), AdNetwork("Vireo")} {}
+AdNetworks::AdNetworks(const FrameClock& clock)
+    : clock_(clock),
+      networks_{AdNetwork("Pixa"), AdNetwork("Lumen"), AdNetwork("Ferrite"), AdNetwork("Vireo")} {
+    for (AdNetwork& n : networks_)
+        n.onShown_ = [this](const AdNetwork& network, AdKind kind) { Record(network, kind); };
+}
 
 AdNetwork* AdNetworks::Find(std::string_view name) {
     for (AdNetwork& n : networks_)
@@ -66,10 +71,10 @@ AdNetwork* AdNetworks::Find(std::string_view name) {
     return nullptr;
 }
 
-void AdNetworks::Record(const AdNetwork& network, AdKind kind, double realTime) {
+void AdNetworks::Record(const AdNetwork& network, AdKind kind) {
     history_.push_back(network.name() + " " + kKindNames[static_cast<int>(kind)]);
     lastShown_ = history_.back();
-    lastShownAt_ = realTime;
+    lastShownAt_ = clock_.unscaledTime();
 }
 
 }  // namespace gf

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "services/FrameClock.h"
+
 namespace gf {
 
 enum class AdKind { Interstitial, Rewarded, Video, Banner };
@@ -26,7 +28,8 @@ class AdNetwork {
     const std::string& name() const { return name_; }
     bool IsReady(AdKind kind) const { return ready_[Index(kind)]; }
     void Load(AdKind kind);
-    // Shows a ready ad and reports its result; false (nothing shown) when none is ready.
+    // Shows a ready ad and reports its result; false (nothing shown) when none is ready. A shown
+    // ad is told to the network's owner, which keeps the history.
     bool Show(AdKind kind, const std::function<void(AdResult)>& done);
 
     // The SDK's notices: "loaded", "failed to load", "opened", "started" (rewarded), "reward",
@@ -59,6 +62,8 @@ class AdNetwork {
     bool refill_ = true;
     AdResult nextResult_ = AdResult::Finished;
     Listener listener_;
+    std::function<void(const AdNetwork&, AdKind)> onShown_;  // set by AdNetworks
+    friend class AdNetworks;
     std::string userId_;
     bool paused_ = false;
     void MarkReady(AdKind kind, bool ready);
@@ -79,7 +84,9 @@ struct AdBanner {
 class AdNetworks {
   public:
     AdBanner banner;  // the one banner (Pixa's)
-    AdNetworks();
+    explicit AdNetworks(const FrameClock& clock);
+    AdNetworks(const AdNetworks&) = delete;  // the networks report to this object
+    AdNetworks& operator=(const AdNetworks&) = delete;
     AdNetwork& Pixa() { return networks_[0]; }
     AdNetwork& Lumen() { return networks_[1]; }
     AdNetwork& Ferrite() { return networks_[2]; }
@@ -87,16 +94,17 @@ class AdNetworks {
     AdNetwork* Find(std::string_view name);
     // Every shown ad in order, as "Network kind" (for tests, transcripts and the desktop notice).
     const std::vector<std::string>& history() const { return history_; }
-    void Record(const AdNetwork& network, AdKind kind, double realTime = 0.0);
     // The last ad shown and when (real seconds), for the desktop runner's overlay.
     const std::string& lastShown() const { return lastShown_; }
     double lastShownAt() const { return lastShownAt_; }
 
   private:
+    const FrameClock& clock_;
     std::vector<AdNetwork> networks_;
     std::vector<std::string> history_;
     std::string lastShown_;
     double lastShownAt_ = -1.0;
+    void Record(const AdNetwork& network, AdKind kind);
 };
 
 }  // namespace gf

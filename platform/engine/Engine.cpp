@@ -17,6 +17,7 @@ Engine::Engine(EngineConfig config)
       sequences_(clock_, log_),
       repetitions_(clock_),
       physics_(std::make_unique<PhysicsWorld>(log_)),
+      adNetworks_(clock_),
       scenes_(*this) {
     application_.SetPlatform(config_.platform);
     AddFixedStepSystem(*physics_);
