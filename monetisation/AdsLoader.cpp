@@ -3,6 +3,7 @@
 #include "core/Scene.h"
 #include "engine/Engine.h"
 #include "monetisation/CorvidMobileAdsDemoScript.h"
+#include "monetisation/EventTexts.h"
 #include "monetisation/FilesAdsManager.h"
 #include "monetisation/LumenController.h"
 #include "monetisation/OnRewardedComplete.h"
@@ -235,36 +236,34 @@ std::string AdsLoader::T() const {
 }
 
 void AdsLoader::GameQuitLogEvent() {
-    Send("GameQuit_GameplayTime: " + T());
+    Send(event_texts::GameQuit(T()));
 }
 void AdsLoader::OpenGarageEventLog() {
-    Send("GarageOpened_GamePlayTime:" + T());
+    Send(event_texts::GarageOpened(T()));
 }
 void AdsLoader::OpenShopEventLog() {
-    Send("ShopOpened_GameTime:" + T());
+    Send(event_texts::ShopOpened(T()));
 }
-// The scheduler's version leaves the mission number out of the text.
 void AdsLoader::MissionOrLevelStartedEventLog(int) {
-    Send("MissionStarted_GameTime" + T());
+    Send(event_texts::MissionStarted(T()));
 }
 void AdsLoader::MissionResultEventLog(int LevelScore, bool IsMissionSuccessful) {
-    Send("MissionComplete_Score:" + std::to_string(LevelScore) +
-         "Mission Status:" + (IsMissionSuccessful ? " Successfull" : " Failed"));
+    Send(event_texts::MissionResult(LevelScore, IsMissionSuccessful));
 }
 void AdsLoader::ItemPurchaseEventLog(const std::string& ItemName, int ItemPrice) {
-    Send("ItemPurchased_Name:" + ItemName + "_ItemPrice:" + std::to_string(ItemPrice));
+    Send(event_texts::ItemPurchased(ItemName, ItemPrice));
 }
 void AdsLoader::PauseEventLog() {
-    Send("GamePaused_AtGameTime:" + T());
+    Send(event_texts::GamePaused(T()));
 }
 void AdsLoader::BackToMenuFromPauseEventLog() {
-    Send("BackToMenuFromPause_GameTime:" + T());
+    Send(event_texts::BackToMenuFromPause(T()));
 }
 void AdsLoader::BackToMenuFromMissionResultEventLog() {
-    Send("BackToMenuFromMission_GameTime:" + T());
+    Send(event_texts::BackToMenuFromMission(T()));
 }
 void AdsLoader::NextFromMissionResultEventLog() {
-    Send("NextMissionFromGameOver_GameTime" + T());
+    Send(event_texts::NextMission(T()));
 }
 // The scheduler's own notification entry point does nothing; reminders go through the logger.
 void AdsLoader::SendSimpleNotification(const std::string&, const std::string&, double) {}

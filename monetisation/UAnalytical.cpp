@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "engine/Engine.h"
+#include "monetisation/EventTexts.h"
 #include "monetisation/TimeText.h"
 
 namespace gf::monetisation {
@@ -24,35 +25,34 @@ std::string UAnalytical::ConvertToTime(float Seconds) const {
 }
 
 void UAnalytical::GameQuitLogEvent() {
-    LogEvent("GameQuit_GameplayTime: " + T());
+    LogEvent(event_texts::GameQuit(T()));
 }
 void UAnalytical::OpenGarageEventLog() {
-    LogEvent("GarageOpened_GamePlayTime:" + T());
+    LogEvent(event_texts::GarageOpened(T()));
 }
 void UAnalytical::OpenShopEventLog() {
-    LogEvent("ShopOpened_GameTime:" + T());
+    LogEvent(event_texts::ShopOpened(T()));
 }
 void UAnalytical::MissionOrLevelStartedEventLog(int MissionNumber) {
-    LogEvent("MissionStarted_MissionNumber:" + std::to_string(MissionNumber) + "_GameTime" + T());
+    LogEvent(event_texts::MissionStarted(MissionNumber, T()));
 }
 void UAnalytical::MissionResultEventLog(int LevelScore, bool IsMissionSuccessful) {
-    LogEvent("MissionComplete_Score:" + std::to_string(LevelScore) +
-             "Mission Status:" + (IsMissionSuccessful ? " Successfull" : " Failed"));
+    LogEvent(event_texts::MissionResult(LevelScore, IsMissionSuccessful));
 }
 void UAnalytical::ItemPurchaseEventLog(const std::string& ItemName, int ItemPrice) {
-    LogEvent("ItemPurchased_Name:" + ItemName + "_ItemPrice:" + std::to_string(ItemPrice));
+    LogEvent(event_texts::ItemPurchased(ItemName, ItemPrice));
 }
 void UAnalytical::PauseEventLog() {
-    LogEvent("GamePaused_AtGameTime:" + T());
+    LogEvent(event_texts::GamePaused(T()));
 }
 void UAnalytical::BackToMenuFromPauseEventLog() {
-    LogEvent("BackToMenuFromPause_GameTime:" + T());
+    LogEvent(event_texts::BackToMenuFromPause(T()));
 }
 void UAnalytical::BackToMenuFromMissionResultEventLog() {
-    LogEvent("BackToMenuFromMission_GameTime:" + T());
+    LogEvent(event_texts::BackToMenuFromMission(T()));
 }
 void UAnalytical::NextFromMissionResultEventLog() {
-    LogEvent("NextMissionFromGameOver_GameTime" + T());
+    LogEvent(event_texts::NextMission(T()));
 }
 
 void UAnalytical::SendSimpleNotification(const std::string& Title, const std::string& Message,
