@@ -1,7 +1,6 @@
 #include "frontend/LevelSelection.h"
 
 #include <algorithm>
-#include <charconv>
 
 #include "core/Scene.h"
 #include "engine/Engine.h"
@@ -10,6 +9,7 @@
 #include "gameplay/LoadingManager.h"
 #include "progress/LevelInfo.h"
 #include "ui/Button.h"
+#include "ui/NumberText.h"
 #include "ui/Text.h"
 
 namespace gf::frontend {
@@ -20,11 +20,6 @@ namespace {
 Ref<LevelSelection> liveInstance;
 constexpr float kOffScreen = 2000.0f;
 
-std::string Shortest(float v) {
-    char buffer[32];
-    auto r = std::to_chars(buffer, buffer + sizeof buffer, v);
-    return std::string(buffer, r.ptr);
-}
 }  // namespace
 
 LevelSelection* LevelSelection::instance() {
@@ -146,7 +141,7 @@ void LevelSelection::LevelNo(int Levelno) {
     LevelInfo::dangerZoneTime = static_cast<float>(dangrouszonetime[index]);
     LevelInfo::tornadoSpeed = turnadospeed[index];
     if (Typing1* typing = MissionDescription.Get())
-        typing->Typer("HUNT DOWN TORNADO AND STAY FOR " + Shortest(LevelInfo::dangerZoneTime) +
+        typing->Typer("HUNT DOWN TORNADO AND STAY FOR " + ShortestText(LevelInfo::dangerZoneTime) +
                           " SECS IN DANGERZONE",
                       0.4f);
     engine().prefs().SetInt("Level", Levelno);

@@ -1,13 +1,13 @@
 #include "frontend/MainMenu.h"
 
 #include <algorithm>
-#include <charconv>
 
 #include "core/Scene.h"
 #include "engine/Engine.h"
 #include "frontend/TorqCarChange.h"
 #include "progress/LevelInfo.h"
 #include "ui/Button.h"
+#include "ui/NumberText.h"
 #include "ui/Slider.h"
 #include "ui/Text.h"
 
@@ -18,11 +18,6 @@ using progress::LevelInfo;
 namespace {
 Ref<MainMenu> liveInstance;
 
-std::string Shortest(float v) {
-    char buffer[32];
-    auto r = std::to_chars(buffer, buffer + sizeof buffer, v);
-    return std::string(buffer, r.ptr);
-}
 }  // namespace
 
 MainMenu* MainMenu::Instance() {
@@ -93,7 +88,7 @@ void MainMenu::SelectLevel(int level) {
         LevelInfo::tornadoSpeed = row.tornadoSpeed;
     }
     if (Text* t = MissionText.Get())
-        t->text = "Hunt Down Tornado And Stay for " + Shortest(LevelInfo::dangerZoneTime) +
+        t->text = "Hunt Down Tornado And Stay for " + ShortestText(LevelInfo::dangerZoneTime) +
                   " Secs in DangerZone";
 }
 

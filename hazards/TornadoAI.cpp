@@ -1,7 +1,5 @@
 #include "hazards/TornadoAI.h"
 
-#include <charconv>
-
 #include "core/Scene.h"
 #include "engine/Engine.h"
 #include "gameplay/GameManager.h"
@@ -10,6 +8,7 @@
 #include "physics/Collider.h"
 #include "physics/Rigidbody.h"
 #include "progress/LevelInfo.h"
+#include "ui/NumberText.h"
 #include "ui/Text.h"
 #include "vehicle/FollowCamera.h"
 
@@ -25,10 +24,7 @@ constexpr float kCoreDamage = 100.0f;
 }  // namespace
 
 std::string TornadoAI::CounterText(float counter, float threshold) {
-    char buffer[32];
-    auto result = std::to_chars(buffer, buffer + sizeof buffer, threshold);  // shortest round trip
-    return std::to_string(static_cast<int>(counter)) + "/" + std::string(buffer, result.ptr) +
-           " Sec";
+    return std::to_string(static_cast<int>(counter)) + "/" + ShortestText(threshold) + " Sec";
 }
 
 void TornadoAI::Awake() {
