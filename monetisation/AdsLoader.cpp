@@ -138,17 +138,14 @@ bool AdsLoader::bannerExists() const {
     return engine().adNetworks().banner.exists;
 }
 BannerPosition AdsLoader::bannerPosition() const {
-    return static_cast<BannerPosition>(engine().adNetworks().banner.anchor);
+    return engine().adNetworks().banner.anchor;
 }
 
 void AdsLoader::MoveAndShow(BannerPosition position) {
     if (!OnPhone()) return;
     ++bannerShowRequests_;
     Note("ShowBanner");
-    if (auto* pixa = PixaForBanner()) {
-        engine().adNetworks().banner.anchor = static_cast<AdBanner::Anchor>(position);
-        pixa->ShowBanner();
-    }
+    if (auto* pixa = PixaForBanner()) pixa->ShowBannerAt(position);
 }
 
 CorvidMobileAdsDemoScript* AdsLoader::PixaForBanner() {

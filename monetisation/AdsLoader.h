@@ -15,7 +15,7 @@ class UAnalytical;
 class CorvidMobileAdsDemoScript;
 
 // Where the banner sits on the screen.
-enum class BannerPosition { Top, TopLeft, TopRight, Bottom, BottomLeft, BottomRight, Center };
+using BannerPosition = AdBanner::Anchor;
 
 // The one long-lived ad scheduler: every screen asks for ads, moves the banner and reports
 // analytics through it. The first one created lives for the whole run; later copies remove their

@@ -109,31 +109,31 @@ void CorvidMobileAdsDemoScript::ShowRewardBasedVideo() {
     engine().log().Info("Reward based video ad is not ready yet");
 }
 
-void CorvidMobileAdsDemoScript::Place(int anchor) {
-    engine().adNetworks().banner.anchor = static_cast<AdBanner::Anchor>(anchor);
+void CorvidMobileAdsDemoScript::ShowBannerAt(AdBanner::Anchor anchor) {
+    engine().adNetworks().banner.anchor = anchor;
     ShowBanner();
 }
 
 void CorvidMobileAdsDemoScript::ShowBanner_Top() {
-    Place(0);
+    ShowBannerAt(AdBanner::Anchor::Top);
 }
 void CorvidMobileAdsDemoScript::ShowBanner_TopLeft() {
-    Place(1);
+    ShowBannerAt(AdBanner::Anchor::TopLeft);
 }
 void CorvidMobileAdsDemoScript::ShowBanner_TopRight() {
-    Place(2);
+    ShowBannerAt(AdBanner::Anchor::TopRight);
 }
 void CorvidMobileAdsDemoScript::ShowBanner_Bottom() {
-    Place(3);
+    ShowBannerAt(AdBanner::Anchor::Bottom);
 }
 void CorvidMobileAdsDemoScript::ShowBanner_BottomLeft() {
-    Place(4);
+    ShowBannerAt(AdBanner::Anchor::BottomLeft);
 }
 void CorvidMobileAdsDemoScript::ShowBanner_BottomRight() {
-    Place(5);
+    ShowBannerAt(AdBanner::Anchor::BottomRight);
 }
 void CorvidMobileAdsDemoScript::ShowBanner_Center() {
-    Place(6);
+    ShowBannerAt(AdBanner::Anchor::Center);
 }
 
 void CorvidMobileAdsDemoScript::ShowBanner() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ads/AdNetworks.h"
 #include "core/Component.h"
 
 namespace gf::monetisation {
@@ -18,6 +19,8 @@ class CorvidMobileAdsDemoScript : public Component {
     void ShowBanner_BottomLeft();
     void ShowBanner_BottomRight();
     void ShowBanner_Center();
+    // Moves the banner to a place of the screen, then shows it.
+    void ShowBannerAt(AdBanner::Anchor anchor);
     void ShowBanner();
     void HideBanner();
     void DestroyBanner();
@@ -29,7 +32,6 @@ class CorvidMobileAdsDemoScript : public Component {
     void RequestRewardBasedVideo();
     void RequestInterstitial();
     void Handle(int kind, const std::string& notice, const std::string& detail);
-    void Place(int anchor);
 };
 
 }  // namespace gf::monetisation
