@@ -45,11 +45,10 @@ CorvidMobileAdsDemoScript* CorvidMobileAdsDemoScript::instance() {
     return liveInstance.Get();
 }
 
-void CorvidMobileAdsDemoScript::Handle(int kind, const std::string& notice,
+void CorvidMobileAdsDemoScript::Handle(AdKind kind, const std::string& notice,
                                        const std::string& detail) {
-    const auto k = static_cast<AdKind>(kind);
-    engine().log().Info(Text(k, notice, detail));
-    if (k == AdKind::Rewarded && notice == "reward")
+    engine().log().Info(Text(kind, notice, detail));
+    if (kind == AdKind::Rewarded && notice == "reward")
         if (auto* granter = OnRewardedComplete::instance()) granter->GiveReward();
 }
 
@@ -65,7 +64,7 @@ void CorvidMobileAdsDemoScript::Start() {
     if (instance() == this)
         pixa.SetListener([alive = AliveToken(), this](AdKind kind, const std::string& notice,
                                                       const std::string& detail) {
-            if (!alive.expired()) Handle(static_cast<int>(kind), notice, detail);
+            if (!alive.expired()) Handle(kind, notice, detail);
         });
     // A copy's own banner is never shown; the one the player sees is the live adapter's.
     if (instance() == this) {

@@ -31,7 +31,7 @@ class CorvidMobileAdsDemoScript : public Component {
   private:
     void RequestRewardBasedVideo();
     void RequestInterstitial();
-    void Handle(int kind, const std::string& notice, const std::string& detail);
+    void Handle(AdKind kind, const std::string& notice, const std::string& detail);
 };
 
 }  // namespace gf::monetisation

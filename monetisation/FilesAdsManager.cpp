@@ -30,7 +30,7 @@ void FilesAdsManager::OnEnable() {
     engine().adNetworks().Ferrite().SetListener(
         [alive = AliveToken(), this](AdKind kind, const std::string& notice,
                                      const std::string& detail) {
-            if (!alive.expired()) Handle(static_cast<int>(kind), notice, detail);
+            if (!alive.expired()) Handle(kind, notice, detail);
         });
 }
 
@@ -51,8 +51,7 @@ void FilesAdsManager::Start() {
     ferrite.Load(AdKind::Interstitial);
 }
 
-void FilesAdsManager::Handle(int k, const std::string& notice, const std::string& detail) {
-    const auto kind = static_cast<AdKind>(k);
+void FilesAdsManager::Handle(AdKind kind, const std::string& notice, const std::string& detail) {
     Log& log = engine().log();
     if (kind == AdKind::Banner) {
         if (notice == "loaded") {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ads/AdNetworks.h"
 #include "core/Component.h"
 
 namespace gf::monetisation {
@@ -26,7 +27,7 @@ class FilesAdsManager : public Component {
     void Start() override;
 
   private:
-    void Handle(int kind, const std::string& notice, const std::string& detail);
+    void Handle(AdKind kind, const std::string& notice, const std::string& detail);
     bool subscribed_ = false;
 };
 
