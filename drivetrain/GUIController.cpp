@@ -48,9 +48,6 @@ void GUIController::InitButtons() {
         // Screen y counts from the bottom: 200 + 50 i from the bottom edge.
         if (auto* rect = button.GetComponent<CanvasRect>())
             rect->position = {100.0f, 200.0f + 50.0f * static_cast<float>(i)};
-        for (auto* child : button.GetComponentsInChildren<CanvasRect>(true))
-            if (child != button.GetComponent<CanvasRect>())
-                child->position = {100.0f, 200.0f + 50.0f * static_cast<float>(i)};
         if (auto* b = button.GetComponent<Button>()) b->AddListener([this, i] { ToggleAxle(i); });
         transaxleButtons.emplace_back(&button);
         Label(i, car->axleInfos[static_cast<std::size_t>(i)].motor);

@@ -109,26 +109,36 @@ void TorqCarChange::DialogControls(bool dismiss, bool confirm) {
     if (Transform* c = dialog->transform().GetChild(1)) c->gameObject().SetActive(confirm);
 }
 
+int TorqCarChange::PriceOf(int index) const {
+    return index >= 0 && index < static_cast<int>(prices.size())
+               ? prices[static_cast<std::size_t>(index)]
+               : 0;
+}
+
+void TorqCarChange::OfferFaces(bool affordable) {
+    Face(affordable ? 1 : 0);
+    DialogControls(true, affordable);
+}
+
 void TorqCarChange::Buy() {
-    const int cash = GetEarning();
     if (GameObject* d = buyDialog.Get()) d->SetActive(true);
-    const int price = activeObjectIdx < static_cast<int>(prices.size())
-                          ? prices[static_cast<std::size_t>(activeObjectIdx)]
-                          : 0;
-    if (cash < price) {
-        Face(0);
-        DialogControls(true, false);
-    } else {
-        Face(1);
-        DialogControls(true, true);
-    }
+    offeredIdx_ = activeObjectIdx;
+    OfferFaces(GetEarning() >= PriceOf(offeredIdx_));
 }
 
 void TorqCarChange::YesBuyThisCar() {
-    const int price = activeObjectIdx < static_cast<int>(prices.size())
-                          ? prices[static_cast<std::size_t>(activeObjectIdx)]
-                          : 0;
-    engine().prefs().SetInt("Earning", GetEarning() - price);
+    // Only the vehicle the dialog was opened for, only as the next in line, only with the cash.
+    const int car = offeredIdx_;
+    if (car != GetCar() + 1) {
+        CloseBuyDialog();
+        return;
+    }
+    const int cash = GetEarning(), price = PriceOf(car);
+    if (cash < price) {
+        OfferFaces(false);
+        return;
+    }
+    engine().prefs().SetInt("Earning", cash - price);
     SetupEarning();
     engine().prefs().SetInt("Car", GetCar() + 1);
     SetupCars();
@@ -143,6 +153,7 @@ void TorqCarChange::SetupCars() {
 }
 
 void TorqCarChange::CloseBuyDialog() {
+    offeredIdx_ = -1;
     Face(1);
     DialogControls(false, false);
     if (GameObject* d = buyDialog.Get()) d->SetActive(false);

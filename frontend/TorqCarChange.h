@@ -54,6 +54,11 @@ class TorqCarChange : public Component {
     void Show(int index);
     void Face(int sprite);
     void DialogControls(bool dismiss, bool confirm);
+    // The face and the controls of the open dialog: confirm, or cash too low.
+    void OfferFaces(bool affordable);
+    int PriceOf(int index) const;
+
+    int offeredIdx_ = -1;  // the vehicle the open purchase dialog is for; -1 without one
 };
 
 }  // namespace gf::frontend

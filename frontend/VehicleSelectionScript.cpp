@@ -125,14 +125,18 @@ void VehicleSelectionScript::CarSelect(int carno) {
     RefreshSelectLabel();
 }
 
+void VehicleSelectionScript::PopIn(const Ref<GameObject>& dialog) {
+    GameObject* d = dialog.Get();
+    if (!d) return;
+    d->SetActive(true);
+    if (Transform* panel = d->transform().GetChild(0))
+        engine().tweens().PunchScale(panel->gameObject(), {1.3f, 1.3f, 0.0f}, 1.0);
+}
+
 bool VehicleSelectionScript::OpenPurchaseDialog() {
     const bool affordable = engine().prefs().GetInt("Earning") >= At(Price, carindex);
-    GameObject* dialog = (affordable ? UnLockDialoge : InsufficientCashDialoge).Get();
-    if (dialog) {
-        dialog->SetActive(true);
-        if (Transform* panel = dialog->transform().GetChild(0))
-            engine().tweens().PunchScale(panel->gameObject(), {1.3f, 1.3f, 0.0f}, 1.0);
-    }
+    if (affordable) offeredCar_ = carindex;
+    PopIn(affordable ? UnLockDialoge : InsufficientCashDialoge);
     return affordable;
 }
 
@@ -155,11 +159,22 @@ void VehicleSelectionScript::BuyBtn() {
 
 void VehicleSelectionScript::UnlockYes() {
     IsUnlock = false;
-    engine().prefs().SetInt("Car" + std::to_string(carindex), 1);
     Show(UnLockDialoge, false);
-    engine().prefs().SetInt("Earning", engine().prefs().GetInt("Earning") - At(Price, carindex));
+    // The offer's own vehicle is bought, at its price, if the cash still covers it.
+    const int car = offeredCar_;
+    offeredCar_ = -1;
+    if (car < 0 || Owned(car)) return;
+    auto& prefs = engine().prefs();
+    const int cash = prefs.GetInt("Earning"), price = At(Price, car);
+    if (cash < price) {
+        IsInsufficeint = true;
+        PopIn(InsufficientCashDialoge);
+        return;
+    }
+    prefs.SetInt("Car" + std::to_string(car), 1);
+    prefs.SetInt("Earning", cash - price);
     ShowCash();
-    SetLabel("Select", 60);
+    RefreshSelectLabel();
 }
 
 void VehicleSelectionScript::InsufficeintNo() {

@@ -53,11 +53,15 @@ class VehicleSelectionScript : public Component {
     void HideVehicle(int i);
     void RefreshSelectLabel();
     void SetLabel(const char* text, int size);
-    // Opens the unlock or the not-enough-cash dialog; returns true for the unlock one.
+    // Opens the unlock offer for the shown vehicle, or the not-enough-cash dialog; returns true
+    // for the offer.
     bool OpenPurchaseDialog();
+    void PopIn(const Ref<GameObject>& dialog);
     void ShowCash();
     bool Owned(int i) const;
     static void Show(const Ref<GameObject>& object, bool shown);
+
+    int offeredCar_ = -1;  // the vehicle the open unlock offer is for; -1 without one
 };
 
 }  // namespace gf::frontend

@@ -10,9 +10,11 @@
 #include "core/Scene.h"
 #include "engine/Engine.h"
 #include "ui/Button.h"
+#include "ui/CanvasBox.h"
 #include "ui/CanvasQuery.h"
 #include "ui/CanvasRect.h"
 #include "ui/Image.h"
+#include "ui/ModalShade.h"
 #include "ui/Slider.h"
 #include "ui/Text.h"
 
@@ -53,6 +55,68 @@ UiRenderer::~UiRenderer() {
     ImGui::DestroyContext();
 }
 
+void UiRenderer::DrawWidget(ImDrawList& list, const GameObject& object, const CanvasMapping& map,
+                            const PointerState& pointer) const {
+    if (const ModalShade* shade = object.GetComponent<ModalShade>();
+        shade && shade->isActiveAndEnabled()) {
+        const glm::vec2 a = map.ToWindow({0.0f, 0.0f}),
+                        b = map.ToWindow(
+                            {CanvasRect::kReferenceWidth, CanvasRect::kReferenceHeight});
+        list.AddRectFilled(ImVec2(a.x, a.y), ImVec2(b.x, b.y), Colour(shade->color));
+    }
+    const CanvasBox box = CanvasBox::Of(object);
+    const glm::vec2 half = box.size * 0.5f;
+    const glm::vec2 a = map.ToWindow(box.centre - half), b = map.ToWindow(box.centre + half);
+    const ImVec2 min(a.x, a.y), max(b.x, b.y);
+    const float rounding = 8.0f * map.scale;
+    const Image* image = object.GetComponent<Image>();
+    const Button* button = object.GetComponent<Button>();
+    if (image && image->isActiveAndEnabled()) {
+        // A turn about the view axis (a dial's needle) draws the panel turned about its centre.
+        if (std::abs(box.turn) > 1e-3f) {
+            const glm::vec2 rectHalf = object.GetComponent<CanvasRect>()->size * 0.5f;
+            auto corner = [&](float x, float y) {
+                const glm::vec2 p = map.ToWindow(box.ToCanvas(glm::vec2(x, y) * rectHalf));
+                return ImVec2(p.x, p.y);
+            };
+            list.AddQuadFilled(corner(-1, -1), corner(1, -1), corner(1, 1), corner(-1, 1),
+                               Colour(image->color));
+        } else {
+            list.AddRectFilled(min, max, Colour(image->color), rounding);
+        }
+    }
+    if (const Slider* slider = object.GetComponent<Slider>();
+        slider && slider->isActiveAndEnabled()) {
+        const float f = glm::clamp(slider->normalizedValue(), 0.0f, 1.0f);
+        const glm::vec4 fill =
+            glm::mix(glm::vec4(0.9f, 0.15f, 0.1f, 1), glm::vec4(0.2f, 0.85f, 0.3f, 1), f);
+        if (f > 0.0f)
+            list.AddRectFilled(min, ImVec2(min.x + (max.x - min.x) * f, max.y), Colour(fill),
+                               rounding);
+        list.AddRect(min, max, IM_COL32(255, 255, 255, 160), rounding, 0, 2.0f * map.scale);
+    }
+    if (button && button->isActiveAndEnabled()) {
+        if (!button->interactable) {
+            list.AddRectFilled(min, max, IM_COL32(40, 40, 40, 170), rounding);
+        } else if (button == pointer.pressed) {
+            list.AddRectFilled(min, max, IM_COL32(0, 0, 0, 90), rounding);
+        } else if (button == pointer.hovered) {
+            list.AddRectFilled(min, max, IM_COL32(255, 255, 255, 60), rounding);
+        }
+        list.AddRect(min, max, IM_COL32(255, 255, 255, 90), rounding, 0, 2.0f * map.scale);
+        if (!button->label.empty())
+            CentredText(
+                list, font_, (max.y - min.y) * 0.45f, min, max,
+                button->interactable ? IM_COL32(255, 255, 255, 255) : IM_COL32(150, 150, 150, 255),
+                button->label);
+    }
+    if (const Text* text = object.GetComponent<Text>();
+        text && text->isActiveAndEnabled() && !text->text.empty())
+        CentredText(list, font_,
+                    static_cast<float>(text->fontSize) * map.scale * std::abs(box.scale.y), min,
+                    max, Colour(text->color), text->text);
+}
+
 void UiRenderer::Draw(Scene& scene, int width, int height, const PointerState& pointer,
                       const std::optional<std::string>& notice) {
     ImGuiIO& io = ImGui::GetIO();
@@ -63,67 +127,7 @@ void UiRenderer::Draw(Scene& scene, int width, int height, const PointerState& p
     ImDrawList& list = *ImGui::GetForegroundDrawList();
     const CanvasMapping map = CanvasMapping::ForWindow(width, height);
 
-    for (const auto& object : scene.objects()) {
-        if (object->IsDestroyPending() || !object->activeInHierarchy()) continue;
-        const CanvasRect* rect = object->GetComponent<CanvasRect>();
-        if (!rect) continue;
-        // Scale pulses and pop-ins from the object's scale, about the rect's centre.
-        const glm::vec3 s = object->transform().lossyScale();
-        const glm::vec2 half = rect->size * 0.5f * glm::vec2(s.x, s.y);
-        const glm::vec2 a = map.ToWindow(rect->position - half),
-                        b = map.ToWindow(rect->position + half);
-        const ImVec2 min(a.x, a.y), max(b.x, b.y);
-        const float rounding = 8.0f * map.scale;
-        const Image* image = object->GetComponent<Image>();
-        const Button* button = object->GetComponent<Button>();
-        // A turn about the view axis (a dial's needle) draws the panel turned about its centre.
-        const glm::quat q = object->transform().rotation();
-        const float turn = 2.0f * std::atan2(q.z, q.w);
-        if (image && image->isActiveAndEnabled()) {
-            if (std::abs(turn) > 1e-3f) {
-                const glm::vec2 c = map.ToWindow(rect->centre());
-                const glm::vec2 h = half * map.scale;
-                const float cs = std::cos(-turn), sn = std::sin(-turn);
-                auto corner = [&](float x, float y) {
-                    return ImVec2(c.x + (x * h.x) * cs - (y * h.y) * sn,
-                                  c.y + (x * h.x) * sn + (y * h.y) * cs);
-                };
-                list.AddQuadFilled(corner(-1, -1), corner(1, -1), corner(1, 1), corner(-1, 1),
-                                   Colour(image->color));
-            } else {
-                list.AddRectFilled(min, max, Colour(image->color), rounding);
-            }
-        }
-        if (const Slider* slider = object->GetComponent<Slider>();
-            slider && slider->isActiveAndEnabled()) {
-            const float f = glm::clamp(slider->normalizedValue(), 0.0f, 1.0f);
-            const glm::vec4 fill =
-                glm::mix(glm::vec4(0.9f, 0.15f, 0.1f, 1), glm::vec4(0.2f, 0.85f, 0.3f, 1), f);
-            if (f > 0.0f)
-                list.AddRectFilled(min, ImVec2(min.x + (max.x - min.x) * f, max.y), Colour(fill),
-                                   rounding);
-            list.AddRect(min, max, IM_COL32(255, 255, 255, 160), rounding, 0, 2.0f * map.scale);
-        }
-        if (button && button->isActiveAndEnabled()) {
-            if (!button->interactable) {
-                list.AddRectFilled(min, max, IM_COL32(40, 40, 40, 170), rounding);
-            } else if (button == pointer.pressed) {
-                list.AddRectFilled(min, max, IM_COL32(0, 0, 0, 90), rounding);
-            } else if (button == pointer.hovered) {
-                list.AddRectFilled(min, max, IM_COL32(255, 255, 255, 60), rounding);
-            }
-            list.AddRect(min, max, IM_COL32(255, 255, 255, 90), rounding, 0, 2.0f * map.scale);
-            if (!button->label.empty())
-                CentredText(list, font_, (max.y - min.y) * 0.45f, min, max,
-                            button->interactable ? IM_COL32(255, 255, 255, 255)
-                                                 : IM_COL32(150, 150, 150, 255),
-                            button->label);
-        }
-        if (const Text* text = object->GetComponent<Text>();
-            text && text->isActiveAndEnabled() && !text->text.empty())
-            CentredText(list, font_, static_cast<float>(text->fontSize) * map.scale * s.y, min, max,
-                        Colour(text->color), text->text);
-    }
+    for (GameObject* object : DrawnWidgets(scene)) DrawWidget(list, *object, map, pointer);
     // The simulated ad network: the banner where it is placed, and a note of each shown ad.
     const AdNetworks& ads = scene.engine().adNetworks();
     if (ads.banner.exists && ads.banner.visible) {

@@ -4,11 +4,14 @@
 #include <optional>
 #include <string>
 
+struct ImDrawList;
 struct ImFont;
 
 namespace gf {
 class Button;
+class GameObject;
 class Scene;
+struct CanvasMapping;
 }  // namespace gf
 
 namespace gf::render {
@@ -19,9 +22,10 @@ struct PointerState {
     const Button* pressed = nullptr;
 };
 
-// Draws every active widget of the scene on top of the 3D view, at its canvas place scaled to the
-// window, with Dear ImGui's draw lists and font atlas: panels, bars, buttons (hover, pressed and
-// greyed looks) and labels at their font size; plus the short on-screen notice.
+// Draws every active widget of the scene on top of the 3D view, in draw order, where the canvas
+// layout (CanvasBox) puts it, scaled to the window, with Dear ImGui's draw lists and font atlas:
+// modal shades, panels, bars, buttons (hover, pressed and greyed looks) and labels at their font
+// size; plus the short on-screen notice.
 class UiRenderer {
   public:
     explicit UiRenderer(const std::string& fontFile);
@@ -33,6 +37,9 @@ class UiRenderer {
               const std::optional<std::string>& notice);
 
   private:
+    void DrawWidget(ImDrawList& list, const GameObject& object, const CanvasMapping& map,
+                    const PointerState& pointer) const;
+
     ImFont* font_ = nullptr;
 };
 

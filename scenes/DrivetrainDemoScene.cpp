@@ -125,14 +125,15 @@ void BuildPanel(Scene& scene, drivetrain::GUIController& gui) {
              "Arrows drive, Space brakes, drag to orbit, right-click a vehicle to take it",
              {520, 40}, {900, 40}, 22);
     gui.canvas = &scene.CreateObject("AxleButtons");
-    gui.transaxleButtonPrefab = {"AxleButton", [](GameObject& root) {
-                                     Scene& s = root.scene();
-                                     auto& rect = root.AddComponent<CanvasRect>();
-                                     rect.size = {180, 40};
-                                     root.AddComponent<Image>().color = {0.3f, 0.35f, 0.45f, 1};
-                                     root.AddComponent<Button>();
-                                     AddLabel(s, "AxleLabel", "", {0, 0}, {180, 40}, 18, &root);
-                                 }};
+    gui.transaxleButtonPrefab = {
+        "AxleButton", [](GameObject& root) {
+            Scene& s = root.scene();
+            auto& rect = root.AddComponent<CanvasRect>();
+            rect.size = {180, 40};
+            root.AddComponent<Image>().color = {0.3f, 0.35f, 0.45f, 1};
+            root.AddComponent<Button>();
+            AddLabel(s, "AxleLabel", "", rect.position, {180, 40}, 18, &root);
+        }};
 }
 
 }  // namespace

@@ -16,7 +16,8 @@ constexpr glm::vec4 kQuiet{0.3f, 0.35f, 0.45f, 1.0f};
 
 GameObject& AddDialog(Scene& scene, const std::string& name, const std::string& title,
                       glm::vec2 size) {
-    GameObject& shade = AddPanel(scene, name, {640, 360}, {1280, 720}, {0, 0, 0, 0.55f});
+    GameObject& shade = AddGroup(scene, name, {640, 360}, {1280, 720});
+    MakeModal(shade);
     GameObject& panel = AddPanel(scene, name + ".Panel", {640, 360}, size, kPanel, &shade);
     AddLabel(scene, name + ".Title", title, {640, 360 - size.y * 0.5f + 50}, {size.x - 40, 60}, 40,
              &panel);

@@ -11,8 +11,8 @@ class CashText;
 
 namespace gf::scenes {
 
-// A dialog: an inactive full-screen shade named `name` whose first child, `name`.Panel, is the
-// panel that pops in; returns the panel for its contents.
+// A dialog: an inactive modal group named `name` (it dims the whole canvas behind it) whose first
+// child, `name`.Panel, is the panel that pops in; returns the panel for its contents.
 GameObject& AddDialog(Scene& scene, const std::string& name, const std::string& title,
                       glm::vec2 size);
 

@@ -101,6 +101,7 @@ void BuildPausePanel(Scene& scene, GameManager& gm) {
         scene, "Restart", "RESTART", {640, 400}, {320, 70}, [&gm] { gm.Restart(); }, &panel);
     AddButton(
         scene, "Menu", "MAIN MENU", {640, 490}, {320, 70}, [&gm] { gm.Menu(); }, &panel);
+    MakeModal(panel);
     panel.SetActive(false);
     gm.PausePanel = &panel;
 }
@@ -113,6 +114,7 @@ void BuildExitDialog(Scene& scene, GameManager& gm) {
         scene, "ExitYes", "YES", {540, 410}, {180, 70}, [&gm] { gm.ExitYes(); }, &dialog);
     AddButton(
         scene, "ExitNo", "NO", {740, 410}, {180, 70}, [&gm] { gm.ExitNo(); }, &dialog);
+    MakeModal(dialog);
     dialog.SetActive(false);
     gm.ExitDialoge = &dialog;
 }

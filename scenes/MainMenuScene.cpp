@@ -62,6 +62,7 @@ void BuildMainMenuScene(Scene& scene) {
         quiet);
     AddButton(
         scene, "AcceptFunc", "ACCEPT", {750, 470}, {200, 70}, [m] { m->AcceptFunc(); }, &privacy);
+    MakeModal(privacy);
     privacy.SetActive(false);
     menu.PrivacyPolicy = &privacy;
 
@@ -93,6 +94,7 @@ void BuildMainMenuScene(Scene& scene) {
     }
     AddButton(
         scene, "settingcross", "CLOSE", {640, 480}, {200, 60}, [q] { q->settingcross(); }, &qpanel);
+    MakeModal(qpanel);
     qpanel.SetActive(false);
     quality.settingpannel = &qpanel;
 

@@ -80,11 +80,12 @@ void BuildSingleScreenMenuScene(Scene& scene) {
     for (int i = 0; i < 3; ++i) {
         const glm::vec2 at{1150, 140.0f + 70.0f * static_cast<float>(i)};
         const char* names[] = {"CALM", "WINDY", "STORM"};
-        AddButton(
+        GameObject& mode = AddButton(
             scene, "SelectMode(" + std::to_string(i) + ")", names[i], at, {180, 56},
             [m, i] { m->SelectMode(i); }, nullptr, kQuiet);
-        menu.blacks.emplace_back(
-            &AddPanel(scene, "Cover(" + std::to_string(i) + ")", at, {180, 56}, {0, 0, 0, 0.45f}));
+        // A look of the button: a press on it still chooses the mode.
+        menu.blacks.emplace_back(&AddPanel(scene, "Cover(" + std::to_string(i) + ")", at, {180, 56},
+                                           {0, 0, 0, 0.45f}, &mode));
     }
 
     // Open at the start, so the menu finds its level buttons; they wait, greyed, for LetsStart.
@@ -119,11 +120,13 @@ void BuildSingleScreenMenuScene(Scene& scene) {
         AddButton(
             scene, "StartBtn", "DRIVE", {790, 625}, {140, 44}, [m] { m->LetsStart(); }, &garage)
             .GetComponent<Button>();
+    // The card and the lock belong to the vehicle panel: they must not cover the level list.
     carousel.SpecImage =
-        AddPanel(scene, "SpecImage", {700, 500}, {300, 40}, {0.2f, 0.25f, 0.35f, 0.9f})
+        AddPanel(scene, "SpecImage", {700, 500}, {300, 40}, {0.2f, 0.25f, 0.35f, 0.9f}, &garage)
             .GetComponent<Image>();
-    carousel.lockImage = AddPanel(scene, "lockImage", {700, 450}, {60, 60}, {0.9f, 0.3f, 0.1f, 1})
-                             .GetComponent<Image>();
+    carousel.lockImage =
+        AddPanel(scene, "lockImage", {700, 450}, {60, 60}, {0.9f, 0.3f, 0.1f, 1}, &garage)
+            .GetComponent<Image>();
     for (int i = 0; i < 5; ++i) {
         GameObject& card = AddPanel(scene, "Spec(" + std::to_string(i) + ")", {0, 0}, {1, 1},
                                     {0.2f + 0.12f * static_cast<float>(i), 0.25f, 0.35f, 0.9f});
@@ -138,6 +141,7 @@ void BuildSingleScreenMenuScene(Scene& scene) {
     AddButton(
         scene, "YesBuyThisCar", "BUY IT", {720, 420}, {140, 56}, [t] { t->YesBuyThisCar(); }, &buy)
         .SetActive(false);
+    MakeModal(buy);
     buy.SetActive(false);
     carousel.buyDialog = &buy;
     for (const glm::vec4& face :
@@ -152,6 +156,7 @@ void BuildSingleScreenMenuScene(Scene& scene) {
     AddButton(
         scene, "CrossQuality", "CLOSE", {640, 410}, {160, 56}, [m] { m->CrossQuality(); }, &quality,
         kQuiet);
+    MakeModal(quality);
     menu.qualityPanel = &quality;
     GameObject& cash = Panel(scene, "FreeCashPanel", {640, 360}, {460, 220});
     AddButton(
@@ -160,6 +165,7 @@ void BuildSingleScreenMenuScene(Scene& scene) {
     AddButton(
         scene, "FreeCashCross", "CLOSE", {730, 410}, {160, 56}, [m] { m->FreeCashCross(); }, &cash,
         kQuiet);
+    MakeModal(cash);
     menu.FreeCashPanel = &cash;
     GameObject& skip = Panel(scene, "SkipDialog", {640, 360}, {460, 220});
     AddLabel(scene, "SkipText", "Skip this level?", {640, 320}, {400, 50}, 32, &skip);
@@ -168,6 +174,7 @@ void BuildSingleScreenMenuScene(Scene& scene) {
         &skip);
     AddButton(
         scene, "NoSkip", "NO", {730, 410}, {160, 56}, [m] { m->NoSkip(); }, &skip, kQuiet);
+    MakeModal(skip);
     menu.SkipDialog = &skip;
 
     GameObject& loading = Panel(scene, "Loading", {640, 360}, {1280, 720});

@@ -1,26 +1,27 @@
 #include "scenes/UiBuilders.h"
 
 #include "ui/Button.h"
+#include "ui/CanvasBox.h"
 #include "ui/CanvasRect.h"
 #include "ui/Image.h"
+#include "ui/ModalShade.h"
 #include "ui/Text.h"
 
 namespace gf::scenes {
 
-namespace {
-GameObject& AddRect(Scene& scene, const std::string& name, glm::vec2 centre, glm::vec2 size,
-                    GameObject* parent) {
+GameObject& AddGroup(Scene& scene, const std::string& name, glm::vec2 centre, glm::vec2 size,
+                     GameObject* parent) {
     GameObject& object = scene.CreateObject(name, parent);
     auto& rect = object.AddComponent<CanvasRect>();
-    rect.position = centre;
+    // Kept relative to the parent, so the widget moves and scales with it.
+    rect.position = parent ? CanvasBox::Of(*parent).ToLocal(centre) : centre;
     rect.size = size;
     return object;
 }
-}  // namespace
 
 GameObject& AddPanel(Scene& scene, const std::string& name, glm::vec2 centre, glm::vec2 size,
                      glm::vec4 colour, GameObject* parent) {
-    GameObject& object = AddRect(scene, name, centre, size, parent);
+    GameObject& object = AddGroup(scene, name, centre, size, parent);
     object.AddComponent<Image>().color = colour;
     return object;
 }
@@ -37,11 +38,15 @@ GameObject& AddButton(Scene& scene, const std::string& name, const std::string& 
 
 GameObject& AddLabel(Scene& scene, const std::string& name, const std::string& text,
                      glm::vec2 centre, glm::vec2 size, int fontSize, GameObject* parent) {
-    GameObject& object = AddRect(scene, name, centre, size, parent);
+    GameObject& object = AddGroup(scene, name, centre, size, parent);
     auto& label = object.AddComponent<Text>();
     label.text = text;
     label.fontSize = fontSize;
     return object;
+}
+
+void MakeModal(GameObject& dialog) {
+    dialog.AddComponent<ModalShade>();
 }
 
 }  // namespace gf::scenes

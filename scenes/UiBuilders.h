@@ -8,7 +8,11 @@
 
 namespace gf::scenes {
 
-// Small helpers that scene builders share to place widgets on the 1280 x 720 canvas.
+// Small helpers that scene builders share to place widgets on the 1280 x 720 canvas. `centre` is
+// where the widget sits on the canvas as built; it is kept relative to the parent, so a child
+// moves and scales with its parent afterwards.
+GameObject& AddGroup(Scene& scene, const std::string& name, glm::vec2 centre, glm::vec2 size,
+                     GameObject* parent = nullptr);
 GameObject& AddPanel(Scene& scene, const std::string& name, glm::vec2 centre, glm::vec2 size,
                      glm::vec4 colour, GameObject* parent = nullptr);
 // A button named after the operation it calls; `onClick` is its one listener.
@@ -17,5 +21,8 @@ GameObject& AddButton(Scene& scene, const std::string& name, const std::string& 
                       GameObject* parent = nullptr, glm::vec4 colour = {0.95f, 0.55f, 0.1f, 1.0f});
 GameObject& AddLabel(Scene& scene, const std::string& name, const std::string& text,
                      glm::vec2 centre, glm::vec2 size, int fontSize, GameObject* parent = nullptr);
+// While the dialog is shown, a dimming shade covers the whole canvas behind it and takes every
+// press that misses the dialog.
+void MakeModal(GameObject& dialog);
 
 }  // namespace gf::scenes

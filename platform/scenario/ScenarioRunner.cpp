@@ -5,6 +5,7 @@
 
 #include "core/Scene.h"
 #include "engine/Engine.h"
+#include "scenario/PointerCommands.h"
 #include "ui/Button.h"
 #include "ui/Text.h"
 
@@ -58,6 +59,7 @@ Button* FindButton(Engine& engine, const std::string& name, bool includeInactive
 ScenarioRunner::ScenarioRunner(Engine& engine, double frameSeconds)
     : engine_(engine), frameSeconds_(frameSeconds) {
     RegisterBuiltins();
+    RegisterPointerCommands(*this);
 }
 
 void ScenarioRunner::RegisterCommand(const std::string& name, Command command) {
@@ -114,6 +116,10 @@ ScenarioRunner::Result ScenarioRunner::Run(const std::string& scriptText) {
                 return result;
             }
         }
+    } catch (const ScenarioFailure& e) {
+        result.status = Result::Status::ExpectationFailed;
+        result.line = e.line();
+        result.message = e.what();
     } catch (const ScenarioError& e) {
         result.status = Result::Status::BadScript;
         result.line = e.line();
@@ -289,15 +295,6 @@ void ScenarioRunner::RegisterBuiltins() {
             if (!r.engine().scenes().SwitchNow(l.args[0].text))
                 return CheckResult{false, "scene " + Quote(l.args[0].text) + " in the build",
                                    "no such scene"};
-            return std::nullopt;
-        });
-    RegisterCommand(
-        "click", [](ScenarioRunner& r, const ScenarioLine& l) -> std::optional<CheckResult> {
-            ExpectArgs(l, 1, 1, "click NAME");
-            Button* button = FindButton(r.engine(), l.args[0].text, false);
-            if (!button || !button->isActiveAndEnabled())
-                return CheckResult{false, "an active button named " + l.args[0].text, "none"};
-            button->Click();  // not interactable: nothing happens, as for a player
             return std::nullopt;
         });
     RegisterCommand("key",

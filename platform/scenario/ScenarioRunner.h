@@ -19,6 +19,12 @@ struct CheckResult {
     std::string found;
 };
 
+// A failed command that says why in its own words; the script fails as for an expectation.
+class ScenarioFailure : public ScenarioError {
+  public:
+    using ScenarioError::ScenarioError;
+};
+
 // Plays scenario scripts against an engine: set-up commands, frame stepping, clicks, keys and
 // expectations. Game layers add their own commands (follow, place, set-level, ads, ...).
 class ScenarioRunner {

@@ -64,11 +64,24 @@ TweenSystem::Builder TweenSystem::MoveLocal(GameObject& object, const glm::vec3&
 
 TweenSystem::Builder TweenSystem::PunchScale(GameObject& object, const glm::vec3& amount,
                                              double seconds, int vibrato, float elasticity) {
+    SettleRunningPunches(object);
     Builder b = Add(Kind::Punch, object, object.transform().localScale, amount, seconds);
     Tween& t = *tweens_.back();
     t.vibrato = vibrato;
     t.elasticity = elasticity;
     return b;
+}
+
+void TweenSystem::SettleRunningPunches(GameObject& object) {
+    // The oldest running punch knows the scale the object had before any of them began.
+    for (auto& t : tweens_) {
+        if (t->kind != Kind::Punch || t->object != &object || t->cancelled || t->alive.expired())
+            continue;
+        object.transform().localScale = t->from;
+        break;
+    }
+    for (auto& t : tweens_)
+        if (t->kind == Kind::Punch && t->object == &object) t->cancelled = true;
 }
 
 void TweenSystem::Cancel(int id) {

@@ -43,6 +43,8 @@ class TweenSystem {
     Builder Move(GameObject& object, const glm::vec3& worldTo, double seconds);
     Builder MoveLocal(GameObject& object, const glm::vec3& localTo, double seconds);
     // Shakes the local scale by up to `amount` and decays back to the scale it had at the start.
+    // A punch still running on the object is stopped first and the object put back to the scale
+    // it had before that punch began, so punches never pile up.
     Builder PunchScale(GameObject& object, const glm::vec3& amount, double seconds,
                        int vibrato = 10, float elasticity = 1.0f);
 
@@ -77,6 +79,7 @@ class TweenSystem {
 
     Builder Add(Kind kind, GameObject& object, const glm::vec3& from, const glm::vec3& to,
                 double seconds);
+    void SettleRunningPunches(GameObject& object);
     static void Apply(Tween& tween, float fraction);
     static glm::vec3 Lerp(const Tween& tween, float fraction);
 

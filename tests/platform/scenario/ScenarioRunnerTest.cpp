@@ -3,27 +3,42 @@
 #include "scenario/ScenarioRunner.h"
 #include "support/TestEngine.h"
 #include "ui/Button.h"
+#include "ui/CanvasRect.h"
+#include "ui/Image.h"
 #include "ui/Text.h"
 
 namespace gf::test {
 namespace {
 
-// A menu with a counter label, a working button, a greyed one and a scene change.
+// A drawn widget: a rect on the canvas with a panel look.
+GameObject& Drawn(Scene& s, const std::string& name, glm::vec2 at) {
+    GameObject& o = s.CreateObject(name);
+    auto& rect = o.AddComponent<CanvasRect>();
+    rect.position = at;
+    rect.size = {100, 50};
+    o.AddComponent<Image>();
+    return o;
+}
+
+// A menu with a counter label, a working button, a greyed one and a scene change; a hidden panel
+// over the working button and a button off the canvas.
 void BuildMenu(Scene& s) {
     auto& label = s.CreateObject("Count").AddComponent<Text>();
     label.text = "0";
-    auto& add = s.CreateObject("Add").AddComponent<Button>();
+    auto& add = Drawn(s, "Add", {200, 100}).AddComponent<Button>();
     add.AddListener([&label] { label.text = std::to_string(std::stoi(label.text) + 1); });
-    auto& locked = s.CreateObject("Locked").AddComponent<Button>();
+    auto& locked = Drawn(s, "Locked", {400, 100}).AddComponent<Button>();
     locked.interactable = false;
     locked.AddListener([&label] { label.text = "unlocked?"; });
-    auto& play = s.CreateObject("Play").AddComponent<Button>();
+    auto& play = Drawn(s, "Play", {600, 100}).AddComponent<Button>();
     Engine* engine = &s.engine();
     play.AddListener([engine] {
         engine->time().SetTimeScale(0.2f);
         engine->scenes().LoadScene("Game");
     });
     s.CreateObject("Hidden").SetActive(false);
+    Drawn(s, "Cover", {220, 110}).SetActive(false);
+    Drawn(s, "OffPage", {2000, 100}).AddComponent<Button>();
 }
 
 struct ScenarioRunnerTest : ::testing::Test {
@@ -78,6 +93,36 @@ TEST_F(ScenarioRunnerTest, AFailedExpectationGivesItsLineAndWhatWasFound) {
     }
 }
 
+TEST_F(ScenarioRunnerTest, ClicksPressWhereTheButtonIsDrawnAndNotThroughWhatCoversIt) {
+    auto result = runner.Run(R"(click-at 200 100
+click-at 249 124   # the corner
+click-at 10 700    # nothing there
+expect text Count == "2"
+expect uncovered Add
+set-active Cover on
+expect covered Add
+expect uncovered Locked
+click-at 200 100   # the panel on top swallows it
+expect text Count == "2"
+)");
+    EXPECT_TRUE(result.passed()) << result.message;
+    const std::pair<std::string, std::string> cases[] = {
+        {"set-active Cover on\nclick Add\n", "line 2: Add is covered by Cover"},
+        {"click OffPage\n", "line 1: OffPage is off the canvas at (2000, 100)"},
+        {"expect covered Add\n", "line 1: expected Add covered, found Add uncovered"},
+        {"set-active Cover on\nexpect uncovered Add\n",
+         "line 2: expected Add uncovered, found Add covered by Cover"},
+    };
+    for (const auto& [script, message] : cases) {
+        engine->scene().Find("Cover", true)->SetActive(false);
+        auto failed = runner.Run(script);
+        EXPECT_EQ(failed.status, ScenarioRunner::Result::Status::ExpectationFailed) << script;
+        EXPECT_EQ(failed.exitCode(), 1);
+        EXPECT_EQ(failed.message, message);
+    }
+    EXPECT_EQ(engine->scene().Find("Count")->GetComponent<Text>()->text, "2");
+}
+
 TEST_F(ScenarioRunnerTest, ABadLineIsAnErrorWithItsNumber) {
     const std::pair<std::string, std::string> cases[] = {
         {"frames 1\nfly away\n", "line 2: unknown command 'fly'."},
@@ -88,6 +133,8 @@ TEST_F(ScenarioRunnerTest, ABadLineIsAnErrorWithItsNumber) {
         {"expect weather sunny\n", "line 1: unknown condition 'weather'."},
         {"wait-for scene \"Game\" 5\n", "line 1: usage: wait-for CONDITION within SECONDS"},
         {"key f13\n", "line 1: unknown key 'f13'."},
+        {"click-at 10\n", "line 1: usage: click-at X Y"},
+        {"expect covered\n", "line 1: usage: expect covered NAME"},
     };
     for (const auto& [script, message] : cases) {
         auto result = runner.Run(script);

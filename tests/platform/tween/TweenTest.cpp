@@ -90,6 +90,20 @@ TEST_F(TweenTest, PunchScaleShakesThenSettlesOnTheStartScale) {
     EXPECT_EQ(done, 1);
 }
 
+TEST_F(TweenTest, APunchOverARunningPunchStartsFromTheScaleBeforeBoth) {
+    object.transform().localScale = {0.8f, 0.8f, 1.0f};
+    // Reopened every few frames, in the middle of the shake.
+    for (int open = 0; open < 5; ++open) {
+        tweens.PunchScale(object, {1.5f, 1.5f, 0.0f}, 1.0);
+        StepFrames(*engine, 7);
+        EXPECT_NE(object.transform().localScale.x, 0.8f);
+    }
+    EXPECT_EQ(tweens.Count(), 1u);
+    StepFrames(*engine, 62);
+    EXPECT_EQ(object.transform().localScale, glm::vec3(0.8f, 0.8f, 1.0f));
+    EXPECT_EQ(tweens.Count(), 0u);
+}
+
 TEST_F(TweenTest, ChainedHalfCyclesFromCompletionCallbacks) {
     // A breathing pulse: each half-cycle starts from where the last one ended.
     std::function<void()> shrink, grow;
