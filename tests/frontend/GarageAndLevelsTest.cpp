@@ -35,6 +35,36 @@ TEST_F(GarageTest, FirstVisitOwnsVehicleZeroAndOffersTheRest) {
     EXPECT_EQ(garage().carindex, 4);
 }
 
+TEST_F(GarageTest, TheOfferChargesItsOwnVehicleAndNeverBelowZero) {
+    Open("Vehicle Selection", [](SavedPrefs& p) { p.SetInt("Earning", 1500); });
+    Click("CarSelect(1)");
+    Click("SelectBtn");  // the offer for vehicle 1 at 1500
+    ASSERT_TRUE(Active("UnLockDialoge"));
+    Click("RightBtnFun");  // vehicle 2, 3000, behind the offer
+    Click("UnlockYes");
+    EXPECT_EQ(engine->prefs().GetInt("Car1"), 1);
+    EXPECT_EQ(engine->prefs().GetInt("Car2"), 0);
+    EXPECT_EQ(engine->prefs().GetInt("Earning"), 0);
+    EXPECT_EQ(TextOf("SelectLabel"), "  Buy");  // vehicle 2 is still shown, and locked
+
+    // Cash spent while the offer is open: confirming buys nothing and says so.
+    engine->prefs().SetInt("Earning", 3000);
+    Click("SelectBtn");
+    ASSERT_TRUE(Active("UnLockDialoge"));
+    engine->prefs().SetInt("Earning", 100);
+    Click("UnlockYes");
+    EXPECT_EQ(engine->prefs().GetInt("Car2"), 0);
+    EXPECT_EQ(engine->prefs().GetInt("Earning"), 100);
+    EXPECT_FALSE(Active("UnLockDialoge"));
+    EXPECT_TRUE(Active("InsufficientCashDialoge"));
+    EXPECT_TRUE(garage().IsInsufficeint);
+    EXPECT_FALSE(garage().IsUnlock);
+    // A confirm with no offer open (a second press) charges nothing.
+    Click("InsufficeintNo");
+    garage().UnlockYes();
+    EXPECT_EQ(engine->prefs().GetInt("Earning"), 100);
+}
+
 TEST_F(GarageTest, ArrowsOfDirectPicks) {
     Open("Vehicle Selection");
     const std::tuple<int, bool, bool> cases[] = {

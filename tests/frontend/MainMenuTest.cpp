@@ -63,6 +63,17 @@ TEST_F(MainMenuTest, BackKeyOnAFreshInstallOpensAndClosesTheExitDialogOverThePan
     EXPECT_TRUE(Active("PrivacyPolicy"));
 }
 
+TEST_F(MainMenuTest, ReopeningTheExitDialogQuicklyEndsAtItsOwnScale) {
+    Open("MainMenu", [](SavedPrefs& p) { p.SetInt("Privacy", 1); });
+    for (int press = 0; press < 5; ++press) {
+        Back();  // open, close, open, ... within a few frames
+        Frames(4);
+    }
+    ASSERT_TRUE(Active("ExitDialoge"));
+    Frames(70);
+    EXPECT_EQ(Find("ExitDialoge.Panel")->transform().localScale, glm::vec3(1.0f));
+}
+
 TEST_F(MainMenuTest, BackKeyAfterAcceptanceClosesSettingsThenOpensExit) {
     Open("MainMenu", [](SavedPrefs& p) { p.SetInt("Privacy", 1); });
     Click("SettingFunc");

@@ -100,5 +100,32 @@ TEST_F(SingleScreenMenuTest, BuyingTheNextVehicle) {
     EXPECT_NEAR(Find("CameraRig")->transform().position().x, 6.0f, 0.1f);
 }
 
+TEST_F(SingleScreenMenuTest, TheDialogChargesItsOwnVehicleAndNeverBelowZero) {
+    Open("Single Screen Menu", [](SavedPrefs& p) { p.SetInt("Earning", 1500); });
+    showroom().Right();
+    showroom().Buy();   // vehicle 1 at 1500
+    showroom().Left();  // vehicle 0, price 0, behind the dialog
+    showroom().YesBuyThisCar();
+    EXPECT_EQ(engine->prefs().GetInt("Car"), 1);
+    EXPECT_EQ(engine->prefs().GetInt("Earning"), 0);
+    EXPECT_FALSE(Active("buyDialog"));
+
+    engine->prefs().SetInt("Earning", 3000);
+    showroom().Right();
+    showroom().Right();
+    showroom().Buy();  // vehicle 2 at 3000
+    ASSERT_TRUE(Active("YesBuyThisCar"));
+    engine->prefs().SetInt("Earning", 2999);
+    showroom().YesBuyThisCar();  // too little now: the not-enough face, nothing stored
+    EXPECT_EQ(engine->prefs().GetInt("Car"), 1);
+    EXPECT_EQ(engine->prefs().GetInt("Earning"), 2999);
+    EXPECT_TRUE(Active("buyDialog"));
+    EXPECT_FALSE(Active("YesBuyThisCar"));
+    showroom().CloseBuyDialog();
+    showroom().YesBuyThisCar();  // no dialog open: nothing
+    EXPECT_EQ(engine->prefs().GetInt("Car"), 1);
+    EXPECT_EQ(engine->prefs().GetInt("Earning"), 2999);
+}
+
 }  // namespace
 }  // namespace gf::test

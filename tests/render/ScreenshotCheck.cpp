@@ -1,10 +1,17 @@
-// Checks screenshots of the gameplay scene taken at 1280 x 720:
+// Checks screenshots taken at 1280 x 720:
 //   screenshot_check hud FILE            not blank; the health bar and the pause button where
 //                                        the HUD puts them
 //   screenshot_check tornado ON OFF      the centre third of the width differs clearly with the
 //                                        tornado shown
+//   screenshot_check levels FILE         a fresh install's level selection: tile 1 open, 2-10
+//                                        locked
+//   screenshot_check dialog FILE         the main menu's exit dialog, settled, dims what is
+//                                        behind it
+//   screenshot_check popin FILE          the exit dialog mid pop-in: its buttons grown with it,
+//                                        side by side
 #include <stb_image.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -79,6 +86,96 @@ int Hud(const char* file) {
     return failures ? 1 : 0;
 }
 
+bool Orange(const unsigned char* c) {
+    return c[0] > 200 && c[1] > 100 && c[1] < 190 && c[2] < 90;
+}
+
+// The quiet grey-blue of secondary buttons (0.3, 0.35, 0.45), undimmed.
+bool Quiet(const unsigned char* c) {
+    return std::abs(c[0] - 77) < 12 && std::abs(c[1] - 89) < 12 && std::abs(c[2] - 115) < 12;
+}
+
+double Luminance(const Picture& p, int x0, int y0, int x1, int y1) {
+    double sum = 0;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) {
+            const unsigned char* c = p.At(x, y);
+            sum += 0.3 * c[0] + 0.59 * c[1] + 0.11 * c[2];
+        }
+    return sum / ((x1 - x0) * (y1 - y0));
+}
+
+int Levels(const char* file) {
+    const Picture p = Load(file);
+    Check(p.w == 1280 && p.h == 720, "picture is 1280x720");
+    // Tiles of the first page: 5 x 2, 160 x 150 apart from (320, 210), 150 x 130 each. A patch in
+    // each tile's top-left corner, clear of its labels.
+    for (int i = 0; i < 10; ++i) {
+        const int cx = 320 + 160 * (i % 5), cy = 210 + 150 * (i / 5);
+        const int x0 = cx - 68, y0 = cy - 58, x1 = cx - 48, y1 = cy - 44;
+        const double orange = Share(p, x0, y0, x1, y1, Orange);
+        const std::string tile = "tile " + std::to_string(i + 1);
+        if (i == 0) {
+            Check(orange > 0.9, tile + " shows the open look (" + std::to_string(orange) + ")");
+            continue;
+        }
+        const double light = Luminance(p, x0, y0, x1, y1);
+        Check(orange < 0.05 && light < 90,
+              tile + " shows the locked shade (luminance " + std::to_string(light) + ")");
+        const double white =
+            Share(p, cx - 60, cy - 10, cx + 60, cy + 10,
+                  [](const unsigned char* c) { return c[0] > 200 && c[1] > 200 && c[2] > 200; });
+        Check(white > 0.05, tile + " says LOCKED (" + std::to_string(white) + " white)");
+    }
+    return failures ? 1 : 0;
+}
+
+int Dialog(const char* file) {
+    const Picture p = Load(file);
+    // The panel (560 x 300 about the centre) with YES at (540, 410) and NO at (740, 410).
+    const double yes = Share(p, 455, 380, 475, 392, Orange);
+    Check(yes > 0.9, "YES where the dialog puts it (" + std::to_string(yes) + ")");
+    const double no = Share(p, 655, 380, 675, 392, Quiet);
+    Check(no > 0.9, "NO where the dialog puts it (" + std::to_string(no) + ")");
+    const double play = Share(p, 490, 285, 790, 300, Orange);
+    Check(play < 0.02, "PLAY hidden behind the dialog's body (" + std::to_string(play) + ")");
+    // EXIT (880, 560), outside the panel: dimmed by the shade.
+    const double exitLight = Luminance(p, 775, 532, 795, 545);
+    Check(exitLight < 60, "the shade dims EXIT (luminance " + std::to_string(exitLight) + ")");
+    return failures ? 1 : 0;
+}
+
+// The bounding box of the pixels that pass `test`, from row y0 down.
+struct Box {
+    int x0 = 1 << 20, y0 = 1 << 20, x1 = -1, y1 = -1, count = 0;
+};
+template <class Test>
+Box BoxOf(const Picture& p, int y0, Test test) {
+    Box b;
+    for (int y = y0; y < p.h; ++y)
+        for (int x = 0; x < p.w; ++x)
+            if (test(p.At(x, y))) {
+                b.x0 = std::min(b.x0, x), b.y0 = std::min(b.y0, y);
+                b.x1 = std::max(b.x1, x), b.y1 = std::max(b.y1, y);
+                ++b.count;
+            }
+    return b;
+}
+
+int PopIn(const char* file) {
+    const Picture p = Load(file);
+    // The buttons' row lies below the panel's centre, clear of the title.
+    const Box yes = BoxOf(p, 360, Orange), no = BoxOf(p, 360, Quiet);
+    Check(yes.count > 1000 && no.count > 1000, "YES and NO both shown");
+    // 180 wide at rest: grown with the panel, which is punched to about twice its size.
+    Check(yes.x1 - yes.x0 > 300 && no.x1 - no.x0 > 300,
+          "both buttons grown with the panel (" + std::to_string(yes.x1 - yes.x0) + ", " +
+              std::to_string(no.x1 - no.x0) + " wide)");
+    Check(yes.x1 < no.x0, "NO beside YES, not over it (YES ends at " + std::to_string(yes.x1) +
+                              ", NO starts at " + std::to_string(no.x0) + ")");
+    return failures ? 1 : 0;
+}
+
 int Tornado(const char* on, const char* off) {
     const Picture a = Load(on), b = Load(off);
     Check(a.w == b.w && a.h == b.h, "pictures of the same size");
@@ -100,6 +197,11 @@ int main(int argc, char** argv) {
     const std::string mode = argc > 1 ? argv[1] : "";
     if (mode == "hud" && argc == 3) return Hud(argv[2]);
     if (mode == "tornado" && argc == 4) return Tornado(argv[2], argv[3]);
-    std::fprintf(stderr, "usage: screenshot_check hud FILE | tornado ON OFF\n");
+    if (mode == "levels" && argc == 3) return Levels(argv[2]);
+    if (mode == "dialog" && argc == 3) return Dialog(argv[2]);
+    if (mode == "popin" && argc == 3) return PopIn(argv[2]);
+    std::fprintf(stderr,
+                 "usage: screenshot_check hud FILE | tornado ON OFF | levels FILE | "
+                 "dialog FILE | popin FILE\n");
     return 2;
 }

@@ -1,16 +1,26 @@
-# Takes the gameplay screenshots under Xvfb and checks them.
+# Takes the screenshots under Xvfb, each from a fresh data folder, and checks them.
 set(run xvfb-run -a -s "-screen 0 1280x720x24" ${GALEFORCE} --frames 2)
-foreach(shot on off)
-  execute_process(COMMAND ${run} --script ${SCRIPTS}/tornado_${shot}.txt --screenshot ${OUT}/tornado_${shot}.png
+foreach(shot tornado_on tornado_off level_selection exit_dialog exit_popin)
+  file(REMOVE_RECURSE ${OUT}/data-${shot})
+  execute_process(COMMAND ${run} --script ${SCRIPTS}/${shot}.txt --screenshot ${OUT}/${shot}.png
                           --data-dir ${OUT}/data-${shot}
                   RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
   if(NOT code EQUAL 0)
     message(FATAL_ERROR "screenshot ${shot} failed (${code}):\n${out}${err}")
   endif()
 endforeach()
-execute_process(COMMAND ${CHECK} hud ${OUT}/tornado_on.png RESULT_VARIABLE hud OUTPUT_VARIABLE hudOut)
-execute_process(COMMAND ${CHECK} tornado ${OUT}/tornado_on.png ${OUT}/tornado_off.png RESULT_VARIABLE tor OUTPUT_VARIABLE torOut)
-message("${hudOut}${torOut}")
-if(NOT hud EQUAL 0 OR NOT tor EQUAL 0)
+set(failed FALSE)
+foreach(check "hud;tornado_on" "tornado;tornado_on;tornado_off" "levels;level_selection"
+              "dialog;exit_dialog" "popin;exit_popin")
+  list(POP_FRONT check mode)
+  list(TRANSFORM check PREPEND ${OUT}/)
+  list(TRANSFORM check APPEND .png)
+  execute_process(COMMAND ${CHECK} ${mode} ${check} RESULT_VARIABLE code OUTPUT_VARIABLE out)
+  message("${out}")
+  if(NOT code EQUAL 0)
+    set(failed TRUE)
+  endif()
+endforeach()
+if(failed)
   message(FATAL_ERROR "screenshot checks failed")
 endif()

@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include "app/desktop/SdlInput.h"
+#include "support/FrontEndFixture.h"
+
+namespace gf::test {
+namespace {
+
+// The window runner's own mouse handling, fed with the events SDL would deliver for a window of
+// the canvas's size.
+struct SdlInputTest : FrontEndFixture {
+    std::unique_ptr<app::SdlInput> input;
+
+    void OpenMenu(bool accepted) {
+        Open("MainMenu", [accepted](SavedPrefs& p) {
+            p.SetInt("Privacy", accepted ? 1 : 0);
+            p.SetInt("settingpannel", 1);
+        });
+        input = std::make_unique<app::SdlInput>(*engine);
+    }
+    void Mouse(Uint32 type, int x, int y) {
+        SDL_Event e{};
+        e.type = type;
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.x = x;
+        e.button.y = y;
+        input->Handle(e, 1280, 720);
+    }
+    void ClickAt(int x, int y) {
+        Mouse(SDL_MOUSEBUTTONDOWN, x, y);
+        Mouse(SDL_MOUSEBUTTONUP, x, y);
+    }
+    std::size_t PlayRequests() { return engine->log().Count("AdsLoader: MainMenu_Ads"); }
+};
+
+TEST_F(SdlInputTest, AClickOnTheExitDialogsBodyPressesNothingBehindIt) {
+    OpenMenu(true);
+    Back();  // the exit dialog pops in
+    Frames(70);
+    ASSERT_TRUE(Active("ExitDialoge"));
+    ClickAt(640, 300);  // the dialog's body, over PLAY
+    ClickAt(100, 650);  // the shade, far from the dialog
+    Frames(5);
+    EXPECT_EQ(PlayRequests(), 0u);
+    EXPECT_FALSE(Active("Loading"));
+    EXPECT_TRUE(Active("ExitDialoge"));
+    ClickAt(740, 410);  // NO
+    EXPECT_FALSE(Active("ExitDialoge"));
+    ClickAt(640, 330);  // PLAY, now uncovered
+    EXPECT_EQ(PlayRequests(), 1u);
+}
+
+TEST_F(SdlInputTest, ADoubleClickOnPlayRequestsOnePlacement) {
+    OpenMenu(true);
+    ClickAt(640, 330);
+    ClickAt(640, 330);  // in the same batch of events: the loading overlay is up already
+    Frames(1);
+    ClickAt(640, 330);
+    EXPECT_EQ(PlayRequests(), 1u);
+    EXPECT_TRUE(Active("Loading"));
+}
+
+TEST_F(SdlInputTest, APressOnThePrivacyTextDoesNotStartTheGame) {
+    OpenMenu(false);
+    Frames(1);
+    ASSERT_TRUE(Active("PrivacyPolicy"));
+    ClickAt(640, 300);  // "This game stores your progress...", over PLAY
+    Frames(3);
+    EXPECT_EQ(PlayRequests(), 0u);
+    EXPECT_EQ(engine->scene().name(), "MainMenu");
+    ClickAt(750, 470);  // ACCEPT
+    EXPECT_FALSE(Active("PrivacyPolicy"));
+    EXPECT_EQ(engine->prefs().GetInt("Privacy"), 1);
+}
+
+}  // namespace
+}  // namespace gf::test
