@@ -135,7 +135,7 @@ void VehicleSelectionScript::PopIn(const Ref<GameObject>& dialog) {
 
 bool VehicleSelectionScript::OpenPurchaseDialog() {
     const bool affordable = engine().prefs().GetInt("Earning") >= At(Price, carindex);
-    if (affordable) offeredCar_ = carindex;
+    offeredCar_ = affordable ? carindex : -1;
     PopIn(affordable ? UnLockDialoge : InsufficientCashDialoge);
     return affordable;
 }
