@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "app/desktop/SdlInput.h"
+#include "monetisation/AdsLoader.h"
 #include "support/FrontEndFixture.h"
 
 namespace gf::test {
@@ -30,7 +33,10 @@ struct SdlInputTest : FrontEndFixture {
         Mouse(SDL_MOUSEBUTTONDOWN, x, y);
         Mouse(SDL_MOUSEBUTTONUP, x, y);
     }
-    std::size_t PlayRequests() { return engine->log().Count("AdsLoader: MainMenu_Ads"); }
+    long PlayRequests() {
+        const auto& asked = monetisation::AdsLoader::instance()->requests();
+        return std::count(asked.begin(), asked.end(), "MainMenu_Ads");
+    }
 };
 
 TEST_F(SdlInputTest, AClickOnTheExitDialogsBodyPressesNothingBehindIt) {
@@ -41,13 +47,13 @@ TEST_F(SdlInputTest, AClickOnTheExitDialogsBodyPressesNothingBehindIt) {
     ClickAt(640, 300);  // the dialog's body, over PLAY
     ClickAt(100, 650);  // the shade, far from the dialog
     Frames(5);
-    EXPECT_EQ(PlayRequests(), 0u);
+    EXPECT_EQ(PlayRequests(), 0);
     EXPECT_FALSE(Active("Loading"));
     EXPECT_TRUE(Active("ExitDialoge"));
     ClickAt(740, 410);  // NO
     EXPECT_FALSE(Active("ExitDialoge"));
     ClickAt(640, 330);  // PLAY, now uncovered
-    EXPECT_EQ(PlayRequests(), 1u);
+    EXPECT_EQ(PlayRequests(), 1);
 }
 
 TEST_F(SdlInputTest, ADoubleClickOnPlayRequestsOnePlacement) {
@@ -56,7 +62,7 @@ TEST_F(SdlInputTest, ADoubleClickOnPlayRequestsOnePlacement) {
     ClickAt(640, 330);  // in the same batch of events: the loading overlay is up already
     Frames(1);
     ClickAt(640, 330);
-    EXPECT_EQ(PlayRequests(), 1u);
+    EXPECT_EQ(PlayRequests(), 1);
     EXPECT_TRUE(Active("Loading"));
 }
 
@@ -66,7 +72,7 @@ TEST_F(SdlInputTest, APressOnThePrivacyTextDoesNotStartTheGame) {
     ASSERT_TRUE(Active("PrivacyPolicy"));
     ClickAt(640, 300);  // "This game stores your progress...", over PLAY
     Frames(3);
-    EXPECT_EQ(PlayRequests(), 0u);
+    EXPECT_EQ(PlayRequests(), 0);
     EXPECT_EQ(engine->scene().name(), "MainMenu");
     ClickAt(750, 470);  // ACCEPT
     EXPECT_FALSE(Active("PrivacyPolicy"));
