@@ -8,6 +8,7 @@
 #include "ui/Button.h"
 #include "ui/CanvasBox.h"
 #include "ui/CanvasQuery.h"
+#include "ui/CanvasRect.h"
 
 namespace gf {
 
@@ -21,6 +22,7 @@ std::string PointText(const glm::vec2& p) {
 
 // Why a press at the centre of `object` would not reach it; empty when it would.
 std::string WhyNotReached(const Scene& scene, const GameObject& object) {
+    if (!object.GetComponent<CanvasRect>()) return object.name() + " is not drawn: it has no rect";
     const glm::vec2 centre = CanvasBox::Of(object).centre;
     if (!OnCanvas(centre)) return object.name() + " is off the canvas at " + PointText(centre);
     if (GameObject* other = CoveringWidget(scene, object))
@@ -60,6 +62,8 @@ ScenarioRunner::Condition Coverage(bool wantCovered) {
         const Scene& scene = r.engine().scene();
         GameObject* object = scene.Find(name);
         if (!object) return CheckResult{false, what, "no active object named " + name};
+        if (!object->GetComponent<CanvasRect>())
+            return CheckResult{false, what, name + " not drawn: it has no rect"};
         const glm::vec2 centre = CanvasBox::Of(*object).centre;
         if (!OnCanvas(centre))
             return CheckResult{false, what, name + " off the canvas at " + PointText(centre)};

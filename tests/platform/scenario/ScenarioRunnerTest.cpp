@@ -37,6 +37,7 @@ void BuildMenu(Scene& s) {
         engine->scenes().LoadScene("Game");
     });
     s.CreateObject("Hidden").SetActive(false);
+    s.CreateObject("Undrawn").AddComponent<Button>();
     Drawn(s, "Cover", {220, 110}).SetActive(false);
     Drawn(s, "OffPage", {2000, 100}).AddComponent<Button>();
 }
@@ -109,6 +110,9 @@ expect text Count == "2"
     const std::pair<std::string, std::string> cases[] = {
         {"set-active Cover on\nclick Add\n", "line 2: Add is covered by Cover"},
         {"click OffPage\n", "line 1: OffPage is off the canvas at (2000, 100)"},
+        {"click Undrawn\n", "line 1: Undrawn is not drawn: it has no rect"},
+        {"expect uncovered Count\n",
+         "line 1: expected Count uncovered, found Count not drawn: it has no rect"},
         {"expect covered Add\n", "line 1: expected Add covered, found Add uncovered"},
         {"set-active Cover on\nexpect uncovered Add\n",
          "line 2: expected Add uncovered, found Add covered by Cover"},
