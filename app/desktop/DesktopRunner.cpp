@@ -114,6 +114,7 @@ class Desktop {
   private:
     void Draw(int w, int h) {
         scene_.Draw(engine_.scene(), w, h, engine_.time().time());
+        input_.RefreshHover(w, h);
         ui_.Draw(engine_.scene(), w, h, {input_.hovered(), input_.pressed()},
                  engine_.application().currentNotice());
     }

@@ -48,10 +48,21 @@ SdlInput::~SdlInput() {
 }
 
 void SdlInput::Pointer(int x, int y, bool held, int width, int height) {
+    pointerSeen_ = true;
+    pointerX_ = x;
+    pointerY_ = y;
     const glm::vec2 canvas = CanvasMapping::ForWindow(width, height)
                                  .ToCanvas({static_cast<float>(x), static_cast<float>(y)});
     engine_.input().SetPointer(canvas, held);
     hovered_ = ButtonAt(engine_.scene(), canvas);
+}
+
+void SdlInput::RefreshHover(int width, int height) {
+    if (!pointerSeen_) return;
+    hovered_ =
+        ButtonAt(engine_.scene(),
+                 CanvasMapping::ForWindow(width, height)
+                     .ToCanvas({static_cast<float>(pointerX_), static_cast<float>(pointerY_)}));
 }
 
 bool SdlInput::Handle(const SDL_Event& e, int width, int height) {

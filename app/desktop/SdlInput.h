@@ -21,6 +21,9 @@ class SdlInput {
     // Returns false when the window was closed.
     bool Handle(const SDL_Event& event, int windowWidth, int windowHeight);
     const Button* hovered() const { return hovered_.Get(); }
+    // Finds the hovered button again for the pointer's last place, after a frame may have moved
+    // or covered what lies under it.
+    void RefreshHover(int windowWidth, int windowHeight);
     const Button* pressed() const { return pressed_.Get(); }
 
   private:
@@ -32,6 +35,8 @@ class SdlInput {
     SDL_GameController* controller_ = nullptr;
     float leftTrigger_ = 0.0f, rightTrigger_ = 0.0f;
     bool mouseHeld_ = false;
+    bool pointerSeen_ = false;
+    int pointerX_ = 0, pointerY_ = 0;
 };
 
 }  // namespace gf::app

@@ -56,6 +56,20 @@ TEST_F(SdlInputTest, AClickOnTheExitDialogsBodyPressesNothingBehindIt) {
     EXPECT_EQ(PlayRequests(), 1);
 }
 
+TEST_F(SdlInputTest, TheHoverLookFollowsWhatIsOnTopAfterAFrame) {
+    OpenMenu(true);
+    SDL_Event move{};
+    move.type = SDL_MOUSEMOTION;
+    move.motion.x = 640;
+    move.motion.y = 330;
+    input->Handle(move, 1280, 720);
+    ASSERT_NE(input->hovered(), nullptr);
+    EXPECT_EQ(input->hovered()->gameObject().name(), "Play");
+    Back();  // the exit dialog opens without the mouse moving
+    input->RefreshHover(1280, 720);
+    EXPECT_EQ(input->hovered(), nullptr);
+}
+
 TEST_F(SdlInputTest, ADoubleClickOnPlayRequestsOnePlacement) {
     OpenMenu(true);
     ClickAt(640, 330);
