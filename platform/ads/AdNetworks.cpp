@@ -12,6 +12,10 @@ std::optional<AdKind> AdKindFromName(std::string_view name) {
     return std::nullopt;
 }
 
+std::string AdKindName(AdKind kind) {
+    return kKindNames[static_cast<int>(kind)];
+}
+
 std::optional<AdResult> AdResultFromName(std::string_view name) {
     if (name == "finished") return AdResult::Finished;
     if (name == "skipped") return AdResult::Skipped;
@@ -72,7 +76,7 @@ AdNetwork* AdNetworks::Find(std::string_view name) {
 }
 
 void AdNetworks::Record(const AdNetwork& network, AdKind kind) {
-    history_.push_back(network.name() + " " + kKindNames[static_cast<int>(kind)]);
+    history_.push_back(network.name() + " " + AdKindName(kind));
     lastShown_ = history_.back();
     lastShownAt_ = clock_.unscaledTime();
 }

@@ -14,8 +14,9 @@ namespace gf {
 enum class AdKind { Interstitial, Rewarded, Video, Banner };
 enum class AdResult { Finished, Skipped, Failed };
 
-std::optional<AdKind> AdKindFromName(
-    std::string_view name);  // "interstitial", "rewarded", "video", "banner"
+// "interstitial", "rewarded", "video", "banner".
+std::optional<AdKind> AdKindFromName(std::string_view name);
+std::string AdKindName(AdKind kind);
 std::optional<AdResult> AdResultFromName(std::string_view name);  // "finished", "skipped", "failed"
 
 // One ad network as the game sees its SDK: whether an ad of a kind is ready, loading one, showing

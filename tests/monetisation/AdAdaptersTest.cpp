@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "monetisation/AdsLoader.h"
 #include "monetisation/CorvidMobileAdsDemoScript.h"
 #include "monetisation/FilesAdsManager.h"
@@ -39,6 +41,43 @@ TEST_F(AdAdaptersTest, PixaInterstitialNotReadyReloadsAsksLumenThenLogs) {
     EXPECT_LT(IndexOf("Showing interstitial ad"), IndexOf("Interstitial is not ready yet"));
     EXPECT_TRUE(engine->log().Contains(
         "HandleInterstitialFailedToLoad event received with message: No fill"));
+}
+
+// Every Pixa notice has its own line; one without a handler is a warning that names it.
+TEST_F(AdAdaptersTest, PixaNoticesEachHaveTheirOwnLineAndUnknownOnesAreNamedWarnings) {
+    struct Case {
+        const char* name;
+        std::function<void()> action;
+        const char* line;
+        LogLevel level;
+    };
+    AdNetwork& pixa = networks.Pixa();
+    const std::vector<Case> cases = {
+        {"rewarded loaded", [&] { pixa.Load(AdKind::Rewarded); },
+         "HandleRewardBasedVideoLoaded event received", LogLevel::Info},
+        {"banner loaded", [&] { pixa.Load(AdKind::Banner); }, "HandleAdLoaded event received",
+         LogLevel::Info},
+        {"interstitial closed", [&] { AdsLoader::instance()->ShowPixa_Onnly(); },
+         "HandleInterstitialClosed event received", LogLevel::Info},
+        {"failed interstitial show",
+         [&] {
+             pixa.SetNextResult(AdResult::Failed);
+             AdsLoader::instance()->ShowPixa_Onnly();
+             pixa.SetNextResult(AdResult::Finished);
+         },
+         "Pixa adapter: no handler for the interstitial notice \"show failed\" (Ad could not be "
+         "played).",
+         LogLevel::Warning},
+        {"rewarded videos running out", [&] { Empty(pixa, AdKind::Rewarded); },
+         "Pixa adapter: no handler for the rewarded notice \"availability\" (False).",
+         LogLevel::Warning},
+    };
+    for (const Case& c : cases) {
+        engine->log().Clear();
+        c.action();
+        EXPECT_TRUE(engine->log().Contains(c.line, &c.level)) << c.name;
+        EXPECT_FALSE(engine->log().Contains("LeftApplication event received")) << c.name;
+    }
 }
 
 TEST_F(AdAdaptersTest, AShownPixaVideoRequestsTheNextAndPaysAPendingRequest) {
