@@ -4,6 +4,7 @@
 #include "core/Scene.h"
 #include "engine/Engine.h"
 #include "monetisation/AdsLoader.h"
+#include "monetisation/OnRewardedComplete.h"
 
 namespace gf::monetisation {
 
@@ -86,9 +87,12 @@ void FilesAdsManager::Handle(AdKind kind, const std::string& notice, const std::
                      "RewardedVideoAvailabilityChangedEvent() available:" + detail);
         if (notice == "show failed")
             log.Info(std::string(kTag) + "RewardedVideoAdShowFailedEvent() error: " + detail);
-        if (notice == "reward")
+        if (notice == "reward") {
             log.Info(std::string(kTag) +
                      "RewardedVideoAdRewardedEvent() placement: DefaultRewardedVideo");
+            // A completed Ferrite video pays a pending free-cash request as the others do.
+            if (auto* granter = OnRewardedComplete::instance()) granter->GiveReward();
+        }
         if (notice == "closed") {
             log.Info(std::string(kTag) + "RewardedVideoAdEndedEvent()");
             log.Info(std::string(kTag) + "RewardedVideoAdClosedEvent()");

@@ -5,8 +5,8 @@
 
 namespace gf::monetisation {
 
-// The Ferrite network's adapter: interstitials, rewarded videos (whose reward is only logged)
-// and a banner; subscribed to its SDK's notices while enabled.
+// The Ferrite network's adapter: interstitials, rewarded videos (a completed one pays a pending
+// free-cash request) and a banner; subscribed to its SDK's notices while enabled.
 class FilesAdsManager : public Component {
   public:
     static FilesAdsManager* instance();

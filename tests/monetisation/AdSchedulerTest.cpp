@@ -118,6 +118,23 @@ TEST_F(AdSchedulerTest, NoRewardedVideoAnywhereTellsOnlyAFreeCashRequest) {
     EXPECT_EQ(engine->prefs().GetInt("FreeCash"), 1);  // still pending
 }
 
+TEST_F(AdSchedulerTest, ACompletedFerriteVideoPaysThePendingFreeCashOnce) {
+    for (const char* n : {"Pixa", "Vireo", "Lumen"}) {
+        networks.Find(n)->SetReady(AdKind::Rewarded, false);
+        networks.Find(n)->SetRefill(false);
+    }
+    engine->prefs().SetInt("Earning", 40);
+    ads.FreeCash();
+    EXPECT_EQ(networks.history().back(), "Ferrite rewarded");
+    EXPECT_EQ(engine->prefs().GetInt("Earning"), 140);
+    EXPECT_EQ(engine->prefs().GetInt("TotalEarning"), 100);
+    EXPECT_EQ(engine->prefs().GetInt("FreeCash"), 0);
+    EXPECT_TRUE(engine->application().notices().empty());
+    ads.Pause_RestartAds();  // another Ferrite video with nothing pending pays nothing
+    EXPECT_EQ(networks.history().back(), "Ferrite rewarded");
+    EXPECT_EQ(engine->prefs().GetInt("Earning"), 140);
+}
+
 TEST_F(AdSchedulerTest, ASkippedVideoPaysNothing) {
     networks.Pixa().SetNextResult(AdResult::Skipped);
     ads.FreeCash();
