@@ -80,6 +80,8 @@ void CorvidMobileAdsDemoScript::Start() {
         liveInstance = this;
     }
     AdNetwork& pixa = engine().adNetworks().Pixa();
+    const AdIds* ids = AdIds::_instance();
+    pixa.Initialize(ids ? ids->PixaAppId : "");
     // Only the live adapter takes the SDK's notices; a copy's would die with its object.
     if (instance() == this)
         pixa.SetListener([alive = AliveToken(), this](AdKind kind, const std::string& notice,

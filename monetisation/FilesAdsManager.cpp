@@ -3,6 +3,7 @@
 #include "core/Ref.h"
 #include "core/Scene.h"
 #include "engine/Engine.h"
+#include "monetisation/AdIds.h"
 #include "monetisation/AdsLoader.h"
 #include "monetisation/OnRewardedComplete.h"
 
@@ -48,6 +49,8 @@ void FilesAdsManager::OnApplicationPause(bool paused) {
 void FilesAdsManager::Start() {
     if (instance() != this) return;
     AdNetwork& ferrite = engine().adNetworks().Ferrite();
+    const AdIds* ids = AdIds::_instance();
+    ferrite.Initialize(ids ? ids->FerriteAdId : "");
     ferrite.Load(AdKind::Banner);
     ferrite.Load(AdKind::Interstitial);
 }

@@ -33,14 +33,21 @@ void LumenController::Start() {
     } else {
         liveInstance = this;
     }
-    // The SDK key comes from the settings; it is handed over and never logged.
-    const bool keyed = !engine().settings().lumenSdkKey.empty();
+    // The SDK key comes from the settings; it is handed over and never logged. Without one the
+    // network stays off and the chains go on past it.
+    const Secret& key = engine().settings().lumenSdkKey;
+    if (key.empty()) {
+        engine().log().Error(
+            "The Lumen SDK key is not set. A valid SDK key is required to initialize Lumen.");
+        return;
+    }
     AdNetwork& lumen = engine().adNetworks().Lumen();
+    lumen.Initialize(key.Reveal());
     // The SDK speaks in event texts; a finished rewarded video reports its reward this way.
     if (instance() == this)  // only the live adapter takes the event texts
-        lumen.SetListener([alive = AliveToken(), this, keyed](
-                              AdKind kind, const std::string& notice, const std::string& detail) {
-            if (alive.expired() || !keyed) return;
+        lumen.SetListener([alive = AliveToken(), this](AdKind kind, const std::string& notice,
+                                                       const std::string& detail) {
+            if (alive.expired()) return;
             if (kind == AdKind::Rewarded && notice == "reward") {
                 const auto space = detail.find(' ');
                 onLumenEventReceived("REWARDAPPROVEDINFO|" + detail.substr(0, space) + "|" +

@@ -17,7 +17,6 @@ VireoAdsHelper::Callback VireoAdsHelper::_handleFinished, VireoAdsHelper::_handl
 namespace {
 // The component that reached the SDK, for the class-wide operations' access to the engine.
 Ref<VireoAdsHelper> sdkOwner;
-bool initialized = false;
 
 AdKind KindOf(const std::string& zone) {
     return zone == "video" ? AdKind::Video : AdKind::Rewarded;
@@ -33,7 +32,8 @@ void VireoAdsHelper::Start() {
         log.Warning("Vireo Ads is not supported on the current runtime platform.");
         return;
     }
-    if (initialized && sdkOwner) {
+    AdNetwork& vireo = engine().adNetworks().Vireo();
+    if (vireo.initialized()) {
         log.Warning("Vireo Ads is already initialized.");
         return;
     }
@@ -43,7 +43,7 @@ void VireoAdsHelper::Start() {
         return;
     }
     sdkOwner = this;
-    initialized = true;
+    vireo.Initialize(gameId);
     StartCoroutine(LogWhenVireoAdsIsInitialized());
 }
 
@@ -59,12 +59,13 @@ Sequence VireoAdsHelper::LogWhenVireoAdsIsInitialized() {
 }
 
 bool VireoAdsHelper::isInitialized() {
-    return initialized && sdkOwner;
+    VireoAdsHelper* owner = sdkOwner.Get();
+    return owner && owner->engine().adNetworks().Vireo().initialized();
 }
 
 bool VireoAdsHelper::IsReady(const std::string& zoneID) {
     VireoAdsHelper* owner = sdkOwner.Get();
-    return owner && initialized && owner->engine().adNetworks().Vireo().IsReady(KindOf(zoneID));
+    return owner && owner->engine().adNetworks().Vireo().IsReady(KindOf(zoneID));
 }
 
 void VireoAdsHelper::ShowAd(const std::string& zoneID) {

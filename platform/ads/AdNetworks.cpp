@@ -35,6 +35,10 @@ void AdNetwork::SetReady(AdKind kind, bool ready) {
 
 void AdNetwork::Load(AdKind kind) {
     ++loads_[Index(kind)];
+    if (!initialized_) {
+        Notify(kind, "failed to load", "The SDK is not initialized");
+        return;
+    }
     if (refill_) MarkReady(kind, true);
     if (ready_[Index(kind)]) {
         Notify(kind, "loaded");

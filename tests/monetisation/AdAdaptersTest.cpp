@@ -177,5 +177,33 @@ TEST_F(AdAdaptersTest, LumenCreditsTheDemoUserAndFerriteHearsTheAppPause) {
     EXPECT_FALSE(networks.Ferrite().paused());
 }
 
+// Without a Vireo game id or a Lumen key the game plays on: those adapters log their error at
+// start-up, their shows find no ad, and the chains go on to the other networks.
+TEST(AdAdaptersWithoutKeysTest, TheOtherNetworksTakeOver) {
+    EngineConfig config;
+    config.settings.adIds.VireoAdId.clear();
+    config.settings.lumenSdkKey = Secret();
+    Engine engine(config);
+    engine.scenes().SetBuildList({{"Ads", [](Scene& s) { scenes::AddAdScheduler(s); }}});
+    engine.scenes().SwitchNow(0);
+    engine.Step(kFrame);
+    const LogLevel error = LogLevel::Error;
+    EXPECT_TRUE(engine.log().Contains("The game ID value is not set.", &error));
+    EXPECT_TRUE(engine.log().Contains("The Lumen SDK key is not set.", &error));
+    AdsLoader& ads = *AdsLoader::instance();
+    const auto& shown = engine.adNetworks().history();
+    ads.ShowLumenInterstitialAd();
+    EXPECT_EQ(shown.back(), "Ferrite interstitial");
+    ads.ShowVireo_RewardedVideo();
+    EXPECT_EQ(shown.back(), "Ferrite rewarded");
+    const std::size_t before = shown.size();
+    ads.ShowVireo_VideoAd();  // the end of the interstitial chain: nothing
+    EXPECT_EQ(shown.size(), before);
+    EXPECT_EQ(engine.adNetworks().Lumen().shown(AdKind::Rewarded), 0);
+    EXPECT_EQ(engine.adNetworks().Vireo().shown(AdKind::Rewarded), 0);
+    ads.MainMenu_Ads();  // Pixa still shows its own
+    EXPECT_EQ(shown.back(), "Pixa interstitial");
+}
+
 }  // namespace
 }  // namespace gf::test
