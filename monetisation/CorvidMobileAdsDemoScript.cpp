@@ -4,7 +4,6 @@
 #include "core/Scene.h"
 #include "engine/Engine.h"
 #include "monetisation/AdIds.h"
-#include "monetisation/AdsLoader.h"
 #include "monetisation/OnRewardedComplete.h"
 
 namespace gf::monetisation {
@@ -108,25 +107,25 @@ void CorvidMobileAdsDemoScript::RequestInterstitial() {
     engine().adNetworks().Pixa().Load(AdKind::Interstitial);
 }
 
-void CorvidMobileAdsDemoScript::ShowInterstitial() {
+void CorvidMobileAdsDemoScript::ShowInterstitial(const std::function<void()>& whenNoAd) {
     AdNetwork& pixa = engine().adNetworks().Pixa();
     if (pixa.Show(AdKind::Interstitial, {})) {
         RequestInterstitial();
         return;
     }
     RequestInterstitial();
-    if (AdsLoader* ads = AdsLoader::instance()) ads->ShowLumenInterstitialAd();
+    if (whenNoAd) whenNoAd();
     engine().log().Info("Interstitial is not ready yet");
 }
 
-void CorvidMobileAdsDemoScript::ShowRewardBasedVideo() {
+void CorvidMobileAdsDemoScript::ShowRewardBasedVideo(const std::function<void()>& whenNoAd) {
     AdNetwork& pixa = engine().adNetworks().Pixa();
     if (pixa.Show(AdKind::Rewarded, {})) {
         RequestRewardBasedVideo();
         return;
     }
     RequestRewardBasedVideo();
-    if (AdsLoader* ads = AdsLoader::instance()) ads->ShowVireo_RewardedVideo();
+    if (whenNoAd) whenNoAd();
     engine().log().Info("Reward based video ad is not ready yet");
 }
 

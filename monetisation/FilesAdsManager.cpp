@@ -4,7 +4,6 @@
 #include "core/Scene.h"
 #include "engine/Engine.h"
 #include "monetisation/AdIds.h"
-#include "monetisation/AdsLoader.h"
 #include "monetisation/OnRewardedComplete.h"
 
 namespace gf::monetisation {
@@ -103,23 +102,26 @@ void FilesAdsManager::Handle(AdKind kind, const std::string& notice, const std::
     }
 }
 
-void FilesAdsManager::showInterstitialAd() {
+void FilesAdsManager::showInterstitialAd(const std::function<void()>& whenNoAd) {
     AdNetwork& ferrite = engine().adNetworks().Ferrite();
     if (ferrite.Show(AdKind::Interstitial, {})) {
         return;
     }
     ferrite.Load(AdKind::Interstitial);
-    if (AdsLoader* ads = AdsLoader::instance()) ads->ShowVireo_VideoAd();
+    if (whenNoAd) whenNoAd();
 }
 
-void FilesAdsManager::showRewardedVideoAd() {
+void FilesAdsManager::showRewardedVideoAd(const std::function<void()>& whenNoAd) {
     AdNetwork& ferrite = engine().adNetworks().Ferrite();
     if (ferrite.Show(AdKind::Rewarded, {})) {
         return;
     }
     engine().log().Info("FilesAdsManager --> showRewardedVideoAdQuillon() no rewarded available");
-    if (engine().prefs().GetString("IsFreeCash") == "Yes")
+    if (whenNoAd) {
+        whenNoAd();
+    } else if (engine().prefs().GetString("IsFreeCash") == "Yes") {
         engine().application().ShowNotice("Sorry! No Video Available.");
+    }
 }
 
 void FilesAdsManager::showBannerAd() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "ads/AdNetworks.h"
 #include "core/Component.h"
 
@@ -12,8 +14,10 @@ class FilesAdsManager : public Component {
     static FilesAdsManager* instance();
     bool _isBannerAvailable = false;
 
-    void showInterstitialAd();
-    void showRewardedVideoAd();
+    // Each shows a ready ad, or makes `whenNoAd`, the next call of the chain; at the end of the
+    // rewarded chain a free-cash request tells the player there is no video.
+    void showInterstitialAd(const std::function<void()>& whenNoAd = {});
+    void showRewardedVideoAd(const std::function<void()>& whenNoAd = {});
     void showBannerAd();
     void hideBannerAd();
     void destroyBannerAd();

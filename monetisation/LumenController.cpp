@@ -6,7 +6,6 @@
 #include "core/Ref.h"
 #include "core/Scene.h"
 #include "engine/Engine.h"
-#include "monetisation/AdsLoader.h"
 #include "monetisation/OnRewardedComplete.h"
 
 namespace gf::monetisation {
@@ -66,7 +65,7 @@ void LumenController::Log(const std::string& message) {
     engine().log().Info(message);
 }
 
-void LumenController::ShowInterstitial() {
+void LumenController::ShowInterstitial(const std::function<void()>& whenNoAd) {
     Log("Showing interstitial ad");
     try {
         AdNetwork& lumen = engine().adNetworks().Lumen();
@@ -74,20 +73,20 @@ void LumenController::ShowInterstitial() {
             return;
         }
         lumen.Load(AdKind::Interstitial);
-        if (AdsLoader* ads = AdsLoader::instance()) ads->ShowFerriteInterstitial();
+        if (whenNoAd) whenNoAd();
     } catch (const std::exception& e) {
         Log(e.what());
     }
 }
 
-void LumenController::ShowRewardedInterstitial() {
+void LumenController::ShowRewardedInterstitial(const std::function<void()>& whenNoAd) {
     try {
         AdNetwork& lumen = engine().adNetworks().Lumen();
         if (lumen.Show(AdKind::Rewarded, {})) {
             return;
         }
         lumen.Load(AdKind::Rewarded);
-        if (AdsLoader* ads = AdsLoader::instance()) ads->ShowFerriteRewarded();
+        if (whenNoAd) whenNoAd();
     } catch (const std::exception& e) {
         Log(e.what());
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "core/Component.h"
@@ -11,8 +12,9 @@ class LumenController : public Component {
   public:
     static LumenController* instance();
 
-    void ShowInterstitial();
-    void ShowRewardedInterstitial();
+    // Each shows a ready ad, or asks for one and makes `whenNoAd`, the next call of the chain.
+    void ShowInterstitial(const std::function<void()>& whenNoAd = {});
+    void ShowRewardedInterstitial(const std::function<void()>& whenNoAd = {});
     void ShowBanner();
     void Log(const std::string& message);
     void onLumenEventReceived(const std::string& ev);

@@ -5,7 +5,6 @@
 #include "core/Ref.h"
 #include "engine/Engine.h"
 #include "monetisation/AdIds.h"
-#include "monetisation/AdsLoader.h"
 #include "monetisation/OnRewardedComplete.h"
 
 namespace gf::monetisation {
@@ -68,14 +67,14 @@ bool VireoAdsHelper::IsReady(const std::string& zoneID) {
     return owner && owner->engine().adNetworks().Vireo().IsReady(KindOf(zoneID));
 }
 
-void VireoAdsHelper::ShowAd(const std::string& zoneID) {
+void VireoAdsHelper::ShowAd(const std::string& zoneID, const std::function<void()>& whenNoAd) {
     VireoAdsHelper* owner = sdkOwner.Get();
     try {
         isNative = zoneID == "video";
         if (IsReady(zoneID)) {
             ShowAd(zoneID, {}, {}, {}, {});
-        } else if (!isNative) {
-            if (AdsLoader* ads = AdsLoader::instance()) ads->ShowLumenRewarded();
+        } else if (whenNoAd) {
+            whenNoAd();
         }
     } catch (const std::exception& e) {
         if (owner) owner->engine().log().Info(e.what());

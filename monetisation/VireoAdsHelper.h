@@ -18,9 +18,9 @@ class VireoAdsHelper : public Component {
     bool enableTestMode = false;
     static bool isNative;
 
-    // The scheduler's entry: "video" ends the interstitial chain, any other zone falls back to
-    // Lumen.
-    static void ShowAd(const std::string& zoneID);
+    // The scheduler's entry: shows the zone's ad when one is ready, otherwise makes `whenNoAd`,
+    // the next call of the scheduler's chain (none after "video").
+    static void ShowAd(const std::string& zoneID, const std::function<void()>& whenNoAd = {});
     static void ShowAd(const std::string& zoneID, Callback handleFinished, Callback handleSkipped,
                        Callback handleFailed, Callback onContinue);
     static bool IsReady(const std::string& zoneID = "");

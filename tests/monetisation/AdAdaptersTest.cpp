@@ -104,8 +104,10 @@ TEST_F(AdAdaptersTest, VireoVideoZoneNeverPaysAndRewardedZonePaysOnceWhenFinishe
     EXPECT_TRUE(engine->log().Contains("The ad was skipped before reaching the end."));
     EXPECT_EQ(engine->prefs().GetInt("Earning"), 0);
     networks.Vireo().SetNextResult(AdResult::Finished);
+    networks.Vireo().SetReady(AdKind::Rewarded, true);  // the skipped one was not replaced
     VireoAdsHelper::ShowAd("rewardedVideo");
-    EXPECT_TRUE(engine->log().Contains("The ad was successfully shown."));
+    EXPECT_EQ(networks.history().back(), "Vireo rewarded");
+    EXPECT_EQ(engine->log().Count("The ad was successfully shown."), 2u);
     EXPECT_EQ(engine->prefs().GetInt("Earning"), 100);
 }
 

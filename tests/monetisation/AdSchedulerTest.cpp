@@ -72,6 +72,37 @@ TEST_F(AdSchedulerTest, ChainsFallBackToTheNextReadyNetwork) {
     EXPECT_EQ(ads.counter(AdsLoader::kPause), 2);
 }
 
+// A call entering a chain in the middle goes on from there to the chain's end, and no further.
+TEST_F(AdSchedulerTest, EachNetworkCallWalksItsChainToTheEnd) {
+    struct Case {
+        std::function<void()> call;
+        const char* onlyStocked;  // "Network kind", the one ad ready anywhere
+        const char* shown;
+    };
+    const std::vector<Case> cases = {
+        {[&] { ads.ShowPixa_Onnly(); }, "Vireo video", "Vireo video"},
+        {[&] { ads.ShowLumenInterstitialAd(); }, "Ferrite interstitial", "Ferrite interstitial"},
+        {[&] { ads.ShowFerriteInterstitial(); }, "Lumen interstitial", "nothing"},
+        {[&] { ads.ShowVireo_VideoAd(); }, "Pixa interstitial", "nothing"},
+        {[&] { ads.ShowPixa_Rewarded(); }, "Ferrite rewarded", "Ferrite rewarded"},
+        {[&] { ads.ShowVireo_RewardedVideo(); }, "Lumen rewarded", "Lumen rewarded"},
+        {[&] { ads.ShowLumenRewarded(); }, "Vireo rewarded", "nothing"},
+        {[&] { ads.ShowFerriteRewarded(); }, "Pixa rewarded", "nothing"},
+    };
+    for (const Case& c : cases) {
+        for (AdKind kind : {AdKind::Interstitial, AdKind::Rewarded, AdKind::Video}) EmptyAll(kind);
+        const std::string stocked = c.onlyStocked;
+        const auto space = stocked.find(' ');
+        networks.Find(stocked.substr(0, space))
+            ->SetReady(*AdKindFromName(stocked.substr(space + 1)), true);
+        const std::size_t before = networks.history().size();
+        c.call();
+        EXPECT_EQ(networks.history().size() > before ? networks.history().back() : "nothing",
+                  c.shown)
+            << c.onlyStocked;
+    }
+}
+
 TEST_F(AdSchedulerTest, AdsStatusOffDoesNothingAtAll) {
     engine->remote().SetBool("AdsStatus", false);
     for (int i = 0; i < 50; ++i) {
