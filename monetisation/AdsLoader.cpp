@@ -228,6 +228,15 @@ static Adapter& Need(Adapter* adapter, const char* network) {
     return *adapter;
 }
 
+// Without a Vireo helper its zones find no ad, and the chain goes on.
+void AdsLoader::ShowVireo(const std::string& zone, const std::function<void()>& whenNoAd) {
+    if (VireoAdsHelper* vireo = VireoAdsHelper::instance()) {
+        vireo->ShowAd(zone, whenNoAd);
+    } else if (whenNoAd) {
+        whenNoAd();
+    }
+}
+
 void AdsLoader::ShowPixa_Onnly() {
     if (OnPhone())
         Need(CorvidMobileAdsDemoScript::instance(), "Pixa")
@@ -244,7 +253,7 @@ void AdsLoader::ShowFerriteInterstitial() {
             .showInterstitialAd(NextAfter(*this, &AdsLoader::ShowFerriteInterstitial));
 }
 void AdsLoader::ShowVireo_VideoAd() {
-    if (OnPhone()) VireoAdsHelper::ShowAd("video", NextAfter(*this, &AdsLoader::ShowVireo_VideoAd));
+    if (OnPhone()) ShowVireo("video", NextAfter(*this, &AdsLoader::ShowVireo_VideoAd));
 }
 void AdsLoader::ShowPixa_Rewarded() {
     if (OnPhone())
@@ -253,8 +262,7 @@ void AdsLoader::ShowPixa_Rewarded() {
 }
 void AdsLoader::ShowVireo_RewardedVideo() {
     if (OnPhone())
-        VireoAdsHelper::ShowAd("rewardedVideo",
-                               NextAfter(*this, &AdsLoader::ShowVireo_RewardedVideo));
+        ShowVireo("rewardedVideo", NextAfter(*this, &AdsLoader::ShowVireo_RewardedVideo));
 }
 void AdsLoader::ShowLumenRewarded() {
     if (OnPhone())

@@ -110,6 +110,7 @@ class AdsLoader : public Component {
     bool AdsOn() const;
     bool OnPhone() const;
     CorvidMobileAdsDemoScript* PixaForBanner();
+    void ShowVireo(const std::string& zone, const std::function<void()>& whenNoAd);
     void Send(const std::string& text);
     std::string T() const;
 

@@ -91,24 +91,43 @@ TEST_F(AdAdaptersTest, AShownPixaVideoRequestsTheNextAndPaysAPendingRequest) {
 }
 
 TEST_F(AdAdaptersTest, VireoVideoZoneNeverPaysAndRewardedZonePaysOnceWhenFinished) {
+    VireoAdsHelper& vireo = *VireoAdsHelper::instance();
     Empty(networks.Vireo(), AdKind::Video);
-    VireoAdsHelper::ShowAd("video");
-    EXPECT_TRUE(VireoAdsHelper::isNative);
+    vireo.ShowAd("video");
+    EXPECT_TRUE(vireo.isNative);
     networks.Vireo().SetReady(AdKind::Video, true);
     engine->prefs().SetInt("FreeCash", 1);
-    VireoAdsHelper::ShowAd("video");  // finished, but a "video" ad
-    EXPECT_FALSE(VireoAdsHelper::isNative);
+    vireo.ShowAd("video");  // finished, but a "video" ad
+    EXPECT_FALSE(vireo.isNative);
     EXPECT_EQ(engine->prefs().GetInt("Earning"), 0);
     networks.Vireo().SetNextResult(AdResult::Skipped);
-    VireoAdsHelper::ShowAd("rewardedVideo");
+    vireo.ShowAd("rewardedVideo");
     EXPECT_TRUE(engine->log().Contains("The ad was skipped before reaching the end."));
     EXPECT_EQ(engine->prefs().GetInt("Earning"), 0);
     networks.Vireo().SetNextResult(AdResult::Finished);
     networks.Vireo().SetReady(AdKind::Rewarded, true);  // the skipped one was not replaced
-    VireoAdsHelper::ShowAd("rewardedVideo");
+    vireo.ShowAd("rewardedVideo");
     EXPECT_EQ(networks.history().back(), "Vireo rewarded");
     EXPECT_EQ(engine->log().Count("The ad was successfully shown."), 2u);
     EXPECT_EQ(engine->prefs().GetInt("Earning"), 100);
+}
+
+// A helper's show state is its own: a second helper (as on a copy of the scheduler's object)
+// neither shares nor changes the live one's.
+TEST_F(AdAdaptersTest, EachVireoHelperKeepsItsOwnShowState) {
+    VireoAdsHelper& live = *VireoAdsHelper::instance();
+    GameObject& other = engine->scene().CreateObject("OtherVireo");
+    VireoAdsHelper& second = other.AddComponent<VireoAdsHelper>();
+    engine->Step(kFrame);
+    EXPECT_EQ(VireoAdsHelper::instance(), &live);
+    EXPECT_TRUE(engine->log().Contains("Vireo Ads is already initialized."));
+    Empty(networks.Vireo(), AdKind::Video);
+    AdsLoader::instance()->ShowVireo_VideoAd();  // nothing ready: the live helper notes the zone
+    EXPECT_TRUE(live.isNative);
+    EXPECT_FALSE(second.isNative);
+    second.ShowAd("rewardedVideo", [] {});
+    EXPECT_FALSE(second.isNative);
+    EXPECT_TRUE(live.isNative);
 }
 
 TEST_F(AdAdaptersTest, LumenRewardEventsPayOnlyWithAConnection) {
