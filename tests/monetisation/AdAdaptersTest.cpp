@@ -178,7 +178,7 @@ TEST_F(AdAdaptersTest, FerriteListensOnlyWhileEnabledAndItsEmptyInventoryTellsOn
 TEST_F(AdAdaptersTest, ASecondSchedulerObjectLeavesTheShownBannerAndTheLiveAdapters) {
     CorvidMobileAdsDemoScript* pixa = CorvidMobileAdsDemoScript::instance();
     pixa->ShowBanner_TopRight();
-    scenes::AddAdScheduler(engine->scene());  // as entering a scene that holds one again
+    scenes::BuildAdSchedulerObject(engine->scene());  // a copy of the scheduler's object
     engine->Step(kFrame);
     engine->Step(kFrame);
     EXPECT_EQ(CorvidMobileAdsDemoScript::instance(), pixa);
