@@ -42,23 +42,26 @@ void LumenController::Start() {
     }
     AdNetwork& lumen = engine().adNetworks().Lumen();
     lumen.Initialize(key.Reveal());
-    // The SDK speaks in event texts; a finished rewarded video reports its reward this way.
-    if (instance() == this)  // only the live adapter takes the event texts
-        lumen.SetListener([alive = AliveToken(), this](AdKind kind, const std::string& notice,
-                                                       const std::string& detail) {
-            if (alive.expired()) return;
-            if (kind == AdKind::Rewarded && notice == "reward") {
-                const auto space = detail.find(' ');
-                onLumenEventReceived("REWARDAPPROVEDINFO|" + detail.substr(0, space) + "|" +
-                                     (space == std::string::npos ? "" : detail.substr(space + 1)));
-            } else {
-                onLumenEventReceived(
-                    std::string(kind == AdKind::Rewarded ? "REWARDED_" : "INTERSTITIAL_") + notice);
-            }
-        });
+    if (instance() == this) ListenToTheSdk(lumen);  // only the live adapter takes the event texts
     lumen.SetUserId("demo_user");
     lumen.Load(AdKind::Interstitial);
     lumen.Load(AdKind::Rewarded);
+}
+
+// The SDK speaks in event texts; a finished rewarded video reports its reward this way.
+void LumenController::ListenToTheSdk(AdNetwork& lumen) {
+    lumen.SetListener([alive = AliveToken(), this](AdKind kind, const std::string& notice,
+                                                   const std::string& detail) {
+        if (alive.expired()) return;
+        if (kind == AdKind::Rewarded && notice == "reward") {
+            const auto space = detail.find(' ');
+            onLumenEventReceived("REWARDAPPROVEDINFO|" + detail.substr(0, space) + "|" +
+                                 (space == std::string::npos ? "" : detail.substr(space + 1)));
+        } else {
+            onLumenEventReceived(
+                std::string(kind == AdKind::Rewarded ? "REWARDED_" : "INTERSTITIAL_") + notice);
+        }
+    });
 }
 
 void LumenController::Log(const std::string& message) {

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "ads/AdNetworks.h"
 #include "core/Component.h"
 
 namespace gf::monetisation {
@@ -21,6 +22,9 @@ class LumenController : public Component {
 
   protected:
     void Start() override;
+
+  private:
+    void ListenToTheSdk(AdNetwork& lumen);
 };
 
 }  // namespace gf::monetisation
