@@ -61,6 +61,8 @@ int main(int argc, char** argv) {
         std::cerr << "galeforce: " << e.what() << "\n";
         return 2;
     }
+    for (const std::string& warning : config.settings.warnings)
+        std::cerr << "galeforce: warning: " << warning << "\n";
     config.dataDir = options.dataDir.empty() ? gf::SavedPrefs::DefaultDataDir() : options.dataDir;
     config.seed = options.seed;
     config.platform = *gf::PlatformFromName(options.platform);

@@ -15,7 +15,72 @@ namespace gf::monetisation {
 
 namespace {
 Ref<AdsLoader> liveInstance;
+
+using Call = void (AdsLoader::*)();
+
+// The rotations: the network call each placement makes at each step of its counter, in the
+// order of the placements.
+struct Rotation {
+    const char* name;
+    bool restart;  // writes "IsFreeCash" = "No" first
+    std::array<Call, 4> calls;
+};
+constexpr std::array<Rotation, AdsLoader::kPlacements> kRotations = {{
+    {"MainMenu_Ads",
+     false,
+     {&AdsLoader::ShowPixa_Onnly, &AdsLoader::ShowLumenInterstitialAd,
+      &AdsLoader::ShowLumenInterstitialAd, &AdsLoader::ShowFerriteInterstitial}},
+    {"PauseMenuAds",
+     false,
+     {&AdsLoader::ShowPixa_Onnly, &AdsLoader::ShowLumenInterstitialAd,
+      &AdsLoader::ShowFerriteInterstitial, &AdsLoader::ShowVireo_VideoAd}},
+    {"Pause_RestartAds",
+     true,
+     {&AdsLoader::ShowPixa_Rewarded, &AdsLoader::ShowLumenRewarded,
+      &AdsLoader::ShowVireo_RewardedVideo, &AdsLoader::ShowFerriteRewarded}},
+    {"Pause_HomeAds",
+     false,
+     {&AdsLoader::ShowPixa_Onnly, &AdsLoader::ShowFerriteInterstitial,
+      &AdsLoader::ShowLumenInterstitialAd, &AdsLoader::ShowVireo_VideoAd}},
+    {"GameOver_HomeAds",
+     false,
+     {&AdsLoader::ShowPixa_Onnly, &AdsLoader::ShowLumenInterstitialAd,
+      &AdsLoader::ShowFerriteInterstitial, &AdsLoader::ShowVireo_VideoAd}},
+    {"GameOver_NextAds",
+     false,
+     {&AdsLoader::ShowPixa_Onnly, &AdsLoader::ShowVireo_VideoAd,
+      &AdsLoader::ShowLumenInterstitialAd, &AdsLoader::ShowFerriteInterstitial}},
+    {"GameOver_RestartAds",
+     true,
+     {&AdsLoader::ShowVireo_RewardedVideo, &AdsLoader::ShowPixa_Rewarded,
+      &AdsLoader::ShowFerriteRewarded, &AdsLoader::ShowLumenRewarded}},
+}};
+
+// The fallback chains: the network call that follows each one when its network has no ad ready.
+// Interstitials run Pixa, Lumen, Ferrite, Vireo's "video"; rewarded videos Pixa, Vireo, Lumen,
+// Ferrite. A call entering a chain in the middle goes on from there to its end.
+struct FallbackStep {
+    Call from;
+    Call next;  // null: the end of the chain
+};
+constexpr std::array<FallbackStep, 8> kFallbacks = {{
+    {&AdsLoader::ShowPixa_Onnly, &AdsLoader::ShowLumenInterstitialAd},
+    {&AdsLoader::ShowLumenInterstitialAd, &AdsLoader::ShowFerriteInterstitial},
+    {&AdsLoader::ShowFerriteInterstitial, &AdsLoader::ShowVireo_VideoAd},
+    {&AdsLoader::ShowVireo_VideoAd, nullptr},
+    {&AdsLoader::ShowPixa_Rewarded, &AdsLoader::ShowVireo_RewardedVideo},
+    {&AdsLoader::ShowVireo_RewardedVideo, &AdsLoader::ShowLumenRewarded},
+    {&AdsLoader::ShowLumenRewarded, &AdsLoader::ShowFerriteRewarded},
+    {&AdsLoader::ShowFerriteRewarded, nullptr},
+}};
+
+// What an adapter does when its network has no ad: the next call of the chain, or nothing.
+std::function<void()> NextAfter(AdsLoader& ads, Call call) {
+    for (const FallbackStep& step : kFallbacks)
+        if (step.from == call && step.next) return [&ads, next = step.next] { (ads.*next)(); };
+    return {};
 }
+}  // namespace
 
 AdsLoader* AdsLoader::instance() {
     return liveInstance.Get();
@@ -61,15 +126,15 @@ bool AdsLoader::OnPhone() const {
     return engine().application().IsPhone();
 }
 
-void AdsLoader::Place(Placement placement, const char* name,
-                      const std::array<NetworkCall, 4>& rotation, bool restart) {
-    Note(name);
+void AdsLoader::Place(Placement placement) {
+    const Rotation& rotation = kRotations[static_cast<std::size_t>(placement)];
+    Note(rotation.name);
     try {
         if (!AdsOn()) return;
-        if (restart) engine().prefs().SetString("IsFreeCash", "No");
+        if (rotation.restart) engine().prefs().SetString("IsFreeCash", "No");
         int& c = counters_[static_cast<std::size_t>(placement)];
         if (c < 0 || c > 3) return;
-        (this->*rotation[static_cast<std::size_t>(c)])();
+        (this->*rotation.calls[static_cast<std::size_t>(c)])();
         c = c == 3 ? 0 : c + 1;
     } catch (const std::exception& e) {
         engine().log().Info(e.what());
@@ -77,46 +142,25 @@ void AdsLoader::Place(Placement placement, const char* name,
 }
 
 void AdsLoader::MainMenu_Ads() {
-    Place(kMainMenu, "MainMenu_Ads",
-          {&AdsLoader::ShowPixa_Onnly, &AdsLoader::ShowLumenInterstitialAd,
-           &AdsLoader::ShowLumenInterstitialAd, &AdsLoader::ShowFerriteInterstitial},
-          false);
+    Place(kMainMenu);
 }
 void AdsLoader::PauseMenuAds() {
-    Place(kPause, "PauseMenuAds",
-          {&AdsLoader::ShowPixa_Onnly, &AdsLoader::ShowLumenInterstitialAd,
-           &AdsLoader::ShowFerriteInterstitial, &AdsLoader::ShowVireo_VideoAd},
-          false);
-}
-void AdsLoader::Pause_HomeAds() {
-    Place(kPauseHome, "Pause_HomeAds",
-          {&AdsLoader::ShowPixa_Onnly, &AdsLoader::ShowFerriteInterstitial,
-           &AdsLoader::ShowLumenInterstitialAd, &AdsLoader::ShowVireo_VideoAd},
-          false);
-}
-void AdsLoader::GameOver_HomeAds() {
-    Place(kGameOverHome, "GameOver_HomeAds",
-          {&AdsLoader::ShowPixa_Onnly, &AdsLoader::ShowLumenInterstitialAd,
-           &AdsLoader::ShowFerriteInterstitial, &AdsLoader::ShowVireo_VideoAd},
-          false);
-}
-void AdsLoader::GameOver_NextAds() {
-    Place(kGameOverNext, "GameOver_NextAds",
-          {&AdsLoader::ShowPixa_Onnly, &AdsLoader::ShowVireo_VideoAd,
-           &AdsLoader::ShowLumenInterstitialAd, &AdsLoader::ShowFerriteInterstitial},
-          false);
+    Place(kPause);
 }
 void AdsLoader::Pause_RestartAds() {
-    Place(kPauseRestart, "Pause_RestartAds",
-          {&AdsLoader::ShowPixa_Rewarded, &AdsLoader::ShowLumenRewarded,
-           &AdsLoader::ShowVireo_RewardedVideo, &AdsLoader::ShowFerriteRewarded},
-          true);
+    Place(kPauseRestart);
+}
+void AdsLoader::Pause_HomeAds() {
+    Place(kPauseHome);
+}
+void AdsLoader::GameOver_HomeAds() {
+    Place(kGameOverHome);
+}
+void AdsLoader::GameOver_NextAds() {
+    Place(kGameOverNext);
 }
 void AdsLoader::GameOver_RestartAds() {
-    Place(kGameOverRestart, "GameOver_RestartAds",
-          {&AdsLoader::ShowVireo_RewardedVideo, &AdsLoader::ShowPixa_Rewarded,
-           &AdsLoader::ShowFerriteRewarded, &AdsLoader::ShowLumenRewarded},
-          true);
+    Place(kGameOverRestart);
 }
 
 void AdsLoader::FreeCash() {
@@ -184,29 +228,51 @@ static Adapter& Need(Adapter* adapter, const char* network) {
     return *adapter;
 }
 
+// Without a Vireo helper its zones find no ad, and the chain goes on.
+void AdsLoader::ShowVireo(const std::string& zone, const std::function<void()>& whenNoAd) {
+    if (VireoAdsHelper* vireo = VireoAdsHelper::instance()) {
+        vireo->ShowAd(zone, whenNoAd);
+    } else if (whenNoAd) {
+        whenNoAd();
+    }
+}
+
 void AdsLoader::ShowPixa_Onnly() {
-    if (OnPhone()) Need(CorvidMobileAdsDemoScript::instance(), "Pixa").ShowInterstitial();
+    if (OnPhone())
+        Need(CorvidMobileAdsDemoScript::instance(), "Pixa")
+            .ShowInterstitial(NextAfter(*this, &AdsLoader::ShowPixa_Onnly));
 }
 void AdsLoader::ShowLumenInterstitialAd() {
-    if (OnPhone()) Need(LumenController::instance(), "Lumen").ShowInterstitial();
+    if (OnPhone())
+        Need(LumenController::instance(), "Lumen")
+            .ShowInterstitial(NextAfter(*this, &AdsLoader::ShowLumenInterstitialAd));
 }
 void AdsLoader::ShowFerriteInterstitial() {
-    if (OnPhone()) Need(FilesAdsManager::instance(), "Ferrite").showInterstitialAd();
+    if (OnPhone())
+        Need(FilesAdsManager::instance(), "Ferrite")
+            .showInterstitialAd(NextAfter(*this, &AdsLoader::ShowFerriteInterstitial));
 }
 void AdsLoader::ShowVireo_VideoAd() {
-    if (OnPhone()) VireoAdsHelper::ShowAd("video");
+    if (OnPhone()) ShowVireo("video", NextAfter(*this, &AdsLoader::ShowVireo_VideoAd));
 }
 void AdsLoader::ShowPixa_Rewarded() {
-    if (OnPhone()) Need(CorvidMobileAdsDemoScript::instance(), "Pixa").ShowRewardBasedVideo();
+    if (OnPhone())
+        Need(CorvidMobileAdsDemoScript::instance(), "Pixa")
+            .ShowRewardBasedVideo(NextAfter(*this, &AdsLoader::ShowPixa_Rewarded));
 }
 void AdsLoader::ShowVireo_RewardedVideo() {
-    if (OnPhone()) VireoAdsHelper::ShowAd("rewardedVideo");
+    if (OnPhone())
+        ShowVireo("rewardedVideo", NextAfter(*this, &AdsLoader::ShowVireo_RewardedVideo));
 }
 void AdsLoader::ShowLumenRewarded() {
-    if (OnPhone()) Need(LumenController::instance(), "Lumen").ShowRewardedInterstitial();
+    if (OnPhone())
+        Need(LumenController::instance(), "Lumen")
+            .ShowRewardedInterstitial(NextAfter(*this, &AdsLoader::ShowLumenRewarded));
 }
 void AdsLoader::ShowFerriteRewarded() {
-    if (OnPhone()) Need(FilesAdsManager::instance(), "Ferrite").showRewardedVideoAd();
+    if (OnPhone())
+        Need(FilesAdsManager::instance(), "Ferrite")
+            .showRewardedVideoAd(NextAfter(*this, &AdsLoader::ShowFerriteRewarded));
 }
 void AdsLoader::ShowLumenBannerAd() {
     if (!OnPhone()) return;

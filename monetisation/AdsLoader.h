@@ -102,16 +102,15 @@ class AdsLoader : public Component {
     void LateUpdate() override;
 
   private:
-    using NetworkCall = void (AdsLoader::*)();
     void Note(const std::string& request);
     void MoveAndShow(BannerPosition position);
     // One placement step: the remote switch, the network call of the counter's rotation step,
     // then the counter moves on; a failure is logged and leaves the counter.
-    void Place(Placement placement, const char* name, const std::array<NetworkCall, 4>& rotation,
-               bool restart);
+    void Place(Placement placement);
     bool AdsOn() const;
     bool OnPhone() const;
     CorvidMobileAdsDemoScript* PixaForBanner();
+    void ShowVireo(const std::string& zone, const std::function<void()>& whenNoAd);
     void Send(const std::string& text);
     std::string T() const;
 

@@ -4,7 +4,6 @@
 #include "core/Scene.h"
 #include "engine/Engine.h"
 #include "monetisation/AdIds.h"
-#include "monetisation/AdsLoader.h"
 #include "monetisation/OnRewardedComplete.h"
 
 namespace gf::monetisation {
@@ -12,32 +11,45 @@ namespace gf::monetisation {
 namespace {
 Ref<CorvidMobileAdsDemoScript> liveInstance;
 
-// The Pixa SDK's notices and the adapter's log texts.
-std::string Text(AdKind kind, const std::string& notice, const std::string& detail) {
-    const char* object = kind == AdKind::Interstitial ? "Interstitial"
-                         : kind == AdKind::Rewarded   ? "RewardBasedVideo"
-                                                      : "";
-    if (kind == AdKind::Banner) {
-        if (notice == "loaded") return "HandleAdLoaded event received";
-        if (notice == "failed to load")
-            return "HandleFailedToReceiveAd event received with message: " + detail;
-        if (notice == "opened") return "HandleAdOpened event received";
-        if (notice == "closed") return "HandleAdClosed event received";
-        return "HandleAdLeftApplication event received";
-    }
-    if (notice == "loaded") return std::string("Handle") + object + "Loaded event received";
-    if (notice == "failed to load")
-        return std::string("Handle") + object +
-               "FailedToLoad event received with message: " + detail;
-    if (notice == "opened") return std::string("Handle") + object + "Opened event received";
-    if (notice == "started") return std::string("Handle") + object + "Started event received";
-    if (notice == "reward") {
-        const auto space = detail.find(' ');
-        return "HandleRewardBasedVideoRewarded event received for " + detail.substr(0, space) +
-               " " + (space == std::string::npos ? "" : detail.substr(space + 1));
-    }
-    if (notice == "closed") return std::string("Handle") + object + "Closed event received";
-    return std::string("Handle") + object + "LeftApplication event received";
+// The Pixa SDK's notices and their handlers' log texts; a text ending in ": " or "for " is
+// followed by the notice's detail (failure message, reward amount and type).
+struct NoticeText {
+    AdKind kind;
+    const char* notice;
+    const char* text;
+};
+constexpr NoticeText kNoticeTexts[] = {
+    {AdKind::Banner, "loaded", "HandleAdLoaded event received"},
+    {AdKind::Banner, "failed to load", "HandleFailedToReceiveAd event received with message: "},
+    {AdKind::Banner, "opened", "HandleAdOpened event received"},
+    {AdKind::Banner, "closed", "HandleAdClosed event received"},
+    {AdKind::Banner, "left application", "HandleAdLeftApplication event received"},
+    {AdKind::Interstitial, "loaded", "HandleInterstitialLoaded event received"},
+    {AdKind::Interstitial, "failed to load",
+     "HandleInterstitialFailedToLoad event received with message: "},
+    {AdKind::Interstitial, "opened", "HandleInterstitialOpened event received"},
+    {AdKind::Interstitial, "closed", "HandleInterstitialClosed event received"},
+    {AdKind::Interstitial, "left application", "HandleInterstitialLeftApplication event received"},
+    {AdKind::Rewarded, "loaded", "HandleRewardBasedVideoLoaded event received"},
+    {AdKind::Rewarded, "failed to load",
+     "HandleRewardBasedVideoFailedToLoad event received with message: "},
+    {AdKind::Rewarded, "opened", "HandleRewardBasedVideoOpened event received"},
+    {AdKind::Rewarded, "started", "HandleRewardBasedVideoStarted event received"},
+    {AdKind::Rewarded, "reward", "HandleRewardBasedVideoRewarded event received for "},
+    {AdKind::Rewarded, "closed", "HandleRewardBasedVideoClosed event received"},
+    {AdKind::Rewarded, "left application", "HandleRewardBasedVideoLeftApplication event received"},
+};
+
+const NoticeText* FindText(AdKind kind, const std::string& notice) {
+    for (const NoticeText& t : kNoticeTexts)
+        if (t.kind == kind && notice == t.notice) return &t;
+    return nullptr;
+}
+
+std::string LineOf(const NoticeText& t, const std::string& detail) {
+    const std::string text = t.text;
+    const bool takesDetail = text.back() == ' ';
+    return takesDetail ? text + detail : text;
 }
 }  // namespace
 
@@ -47,7 +59,14 @@ CorvidMobileAdsDemoScript* CorvidMobileAdsDemoScript::instance() {
 
 void CorvidMobileAdsDemoScript::Handle(AdKind kind, const std::string& notice,
                                        const std::string& detail) {
-    engine().log().Info(Text(kind, notice, detail));
+    const NoticeText* text = FindText(kind, notice);
+    if (!text) {
+        engine().log().Warning("Pixa adapter: no handler for the " + AdKindName(kind) +
+                               " notice \"" + notice + "\"" +
+                               (detail.empty() ? "" : " (" + detail + ")") + ".");
+        return;
+    }
+    engine().log().Info(LineOf(*text, detail));
     if (kind == AdKind::Rewarded && notice == "reward")
         if (auto* granter = OnRewardedComplete::instance()) granter->GiveReward();
 }
@@ -60,6 +79,8 @@ void CorvidMobileAdsDemoScript::Start() {
         liveInstance = this;
     }
     AdNetwork& pixa = engine().adNetworks().Pixa();
+    const AdIds* ids = AdIds::_instance();
+    pixa.Initialize(ids ? ids->PixaAppId : "");
     // Only the live adapter takes the SDK's notices; a copy's would die with its object.
     if (instance() == this)
         pixa.SetListener([alive = AliveToken(), this](AdKind kind, const std::string& notice,
@@ -86,25 +107,25 @@ void CorvidMobileAdsDemoScript::RequestInterstitial() {
     engine().adNetworks().Pixa().Load(AdKind::Interstitial);
 }
 
-void CorvidMobileAdsDemoScript::ShowInterstitial() {
+void CorvidMobileAdsDemoScript::ShowInterstitial(const std::function<void()>& whenNoAd) {
     AdNetwork& pixa = engine().adNetworks().Pixa();
     if (pixa.Show(AdKind::Interstitial, {})) {
         RequestInterstitial();
         return;
     }
     RequestInterstitial();
-    if (AdsLoader* ads = AdsLoader::instance()) ads->ShowLumenInterstitialAd();
+    if (whenNoAd) whenNoAd();
     engine().log().Info("Interstitial is not ready yet");
 }
 
-void CorvidMobileAdsDemoScript::ShowRewardBasedVideo() {
+void CorvidMobileAdsDemoScript::ShowRewardBasedVideo(const std::function<void()>& whenNoAd) {
     AdNetwork& pixa = engine().adNetworks().Pixa();
     if (pixa.Show(AdKind::Rewarded, {})) {
         RequestRewardBasedVideo();
         return;
     }
     RequestRewardBasedVideo();
-    if (AdsLoader* ads = AdsLoader::instance()) ads->ShowVireo_RewardedVideo();
+    if (whenNoAd) whenNoAd();
     engine().log().Info("Reward based video ad is not ready yet");
 }
 

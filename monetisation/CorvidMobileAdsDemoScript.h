@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "ads/AdNetworks.h"
 #include "core/Component.h"
 
@@ -10,8 +12,10 @@ class CorvidMobileAdsDemoScript : public Component {
   public:
     static CorvidMobileAdsDemoScript* instance();
 
-    void ShowInterstitial();
-    void ShowRewardBasedVideo();
+    // Each shows its network's ad when one is ready; otherwise it asks for one and makes
+    // `whenNoAd`, the next call of the scheduler's chain.
+    void ShowInterstitial(const std::function<void()>& whenNoAd = {});
+    void ShowRewardBasedVideo(const std::function<void()>& whenNoAd = {});
     void ShowBanner_Top();
     void ShowBanner_TopLeft();
     void ShowBanner_TopRight();

@@ -3,7 +3,8 @@
 #include "core/Ref.h"
 #include "core/Scene.h"
 #include "engine/Engine.h"
-#include "monetisation/AdsLoader.h"
+#include "monetisation/AdIds.h"
+#include "monetisation/OnRewardedComplete.h"
 
 namespace gf::monetisation {
 
@@ -47,6 +48,8 @@ void FilesAdsManager::OnApplicationPause(bool paused) {
 void FilesAdsManager::Start() {
     if (instance() != this) return;
     AdNetwork& ferrite = engine().adNetworks().Ferrite();
+    const AdIds* ids = AdIds::_instance();
+    ferrite.Initialize(ids ? ids->FerriteAdId : "");
     ferrite.Load(AdKind::Banner);
     ferrite.Load(AdKind::Interstitial);
 }
@@ -86,9 +89,12 @@ void FilesAdsManager::Handle(AdKind kind, const std::string& notice, const std::
                      "RewardedVideoAvailabilityChangedEvent() available:" + detail);
         if (notice == "show failed")
             log.Info(std::string(kTag) + "RewardedVideoAdShowFailedEvent() error: " + detail);
-        if (notice == "reward")
+        if (notice == "reward") {
             log.Info(std::string(kTag) +
                      "RewardedVideoAdRewardedEvent() placement: DefaultRewardedVideo");
+            // A completed Ferrite video pays a pending free-cash request as the others do.
+            if (auto* granter = OnRewardedComplete::instance()) granter->GiveReward();
+        }
         if (notice == "closed") {
             log.Info(std::string(kTag) + "RewardedVideoAdEndedEvent()");
             log.Info(std::string(kTag) + "RewardedVideoAdClosedEvent()");
@@ -96,23 +102,26 @@ void FilesAdsManager::Handle(AdKind kind, const std::string& notice, const std::
     }
 }
 
-void FilesAdsManager::showInterstitialAd() {
+void FilesAdsManager::showInterstitialAd(const std::function<void()>& whenNoAd) {
     AdNetwork& ferrite = engine().adNetworks().Ferrite();
     if (ferrite.Show(AdKind::Interstitial, {})) {
         return;
     }
     ferrite.Load(AdKind::Interstitial);
-    if (AdsLoader* ads = AdsLoader::instance()) ads->ShowVireo_VideoAd();
+    if (whenNoAd) whenNoAd();
 }
 
-void FilesAdsManager::showRewardedVideoAd() {
+void FilesAdsManager::showRewardedVideoAd(const std::function<void()>& whenNoAd) {
     AdNetwork& ferrite = engine().adNetworks().Ferrite();
     if (ferrite.Show(AdKind::Rewarded, {})) {
         return;
     }
     engine().log().Info("FilesAdsManager --> showRewardedVideoAdQuillon() no rewarded available");
-    if (engine().prefs().GetString("IsFreeCash") == "Yes")
+    if (whenNoAd) {
+        whenNoAd();
+    } else if (engine().prefs().GetString("IsFreeCash") == "Yes") {
         engine().application().ShowNotice("Sorry! No Video Available.");
+    }
 }
 
 void FilesAdsManager::showBannerAd() {

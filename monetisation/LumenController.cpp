@@ -6,7 +6,6 @@
 #include "core/Ref.h"
 #include "core/Scene.h"
 #include "engine/Engine.h"
-#include "monetisation/AdsLoader.h"
 #include "monetisation/OnRewardedComplete.h"
 
 namespace gf::monetisation {
@@ -33,33 +32,43 @@ void LumenController::Start() {
     } else {
         liveInstance = this;
     }
-    // The SDK key comes from the settings; it is handed over and never logged.
-    const bool keyed = !engine().settings().lumenSdkKey.empty();
+    // The SDK key comes from the settings; it is handed over and never logged. Without one the
+    // network stays off and the chains go on past it.
+    const Secret& key = engine().settings().lumenSdkKey;
+    if (key.empty()) {
+        engine().log().Error(
+            "The Lumen SDK key is not set. A valid SDK key is required to initialize Lumen.");
+        return;
+    }
     AdNetwork& lumen = engine().adNetworks().Lumen();
-    // The SDK speaks in event texts; a finished rewarded video reports its reward this way.
-    if (instance() == this)  // only the live adapter takes the event texts
-        lumen.SetListener([alive = AliveToken(), this, keyed](
-                              AdKind kind, const std::string& notice, const std::string& detail) {
-            if (alive.expired() || !keyed) return;
-            if (kind == AdKind::Rewarded && notice == "reward") {
-                const auto space = detail.find(' ');
-                onLumenEventReceived("REWARDAPPROVEDINFO|" + detail.substr(0, space) + "|" +
-                                     (space == std::string::npos ? "" : detail.substr(space + 1)));
-            } else {
-                onLumenEventReceived(
-                    std::string(kind == AdKind::Rewarded ? "REWARDED_" : "INTERSTITIAL_") + notice);
-            }
-        });
+    lumen.Initialize(key.Reveal());
+    if (instance() == this) ListenToTheSdk(lumen);  // only the live adapter takes the event texts
     lumen.SetUserId("demo_user");
     lumen.Load(AdKind::Interstitial);
     lumen.Load(AdKind::Rewarded);
+}
+
+// The SDK speaks in event texts; a finished rewarded video reports its reward this way.
+void LumenController::ListenToTheSdk(AdNetwork& lumen) {
+    lumen.SetListener([alive = AliveToken(), this](AdKind kind, const std::string& notice,
+                                                   const std::string& detail) {
+        if (alive.expired()) return;
+        if (kind == AdKind::Rewarded && notice == "reward") {
+            const auto space = detail.find(' ');
+            onLumenEventReceived("REWARDAPPROVEDINFO|" + detail.substr(0, space) + "|" +
+                                 (space == std::string::npos ? "" : detail.substr(space + 1)));
+        } else {
+            onLumenEventReceived(
+                std::string(kind == AdKind::Rewarded ? "REWARDED_" : "INTERSTITIAL_") + notice);
+        }
+    });
 }
 
 void LumenController::Log(const std::string& message) {
     engine().log().Info(message);
 }
 
-void LumenController::ShowInterstitial() {
+void LumenController::ShowInterstitial(const std::function<void()>& whenNoAd) {
     Log("Showing interstitial ad");
     try {
         AdNetwork& lumen = engine().adNetworks().Lumen();
@@ -67,20 +76,20 @@ void LumenController::ShowInterstitial() {
             return;
         }
         lumen.Load(AdKind::Interstitial);
-        if (AdsLoader* ads = AdsLoader::instance()) ads->ShowFerriteInterstitial();
+        if (whenNoAd) whenNoAd();
     } catch (const std::exception& e) {
         Log(e.what());
     }
 }
 
-void LumenController::ShowRewardedInterstitial() {
+void LumenController::ShowRewardedInterstitial(const std::function<void()>& whenNoAd) {
     try {
         AdNetwork& lumen = engine().adNetworks().Lumen();
         if (lumen.Show(AdKind::Rewarded, {})) {
             return;
         }
         lumen.Load(AdKind::Rewarded);
-        if (AdsLoader* ads = AdsLoader::instance()) ads->ShowFerriteRewarded();
+        if (whenNoAd) whenNoAd();
     } catch (const std::exception& e) {
         Log(e.what());
     }

@@ -5,24 +5,26 @@
 #include "core/Ref.h"
 #include "engine/Engine.h"
 #include "monetisation/AdIds.h"
-#include "monetisation/AdsLoader.h"
 #include "monetisation/OnRewardedComplete.h"
 
 namespace gf::monetisation {
 
-bool VireoAdsHelper::isNative = false;
-VireoAdsHelper::Callback VireoAdsHelper::_handleFinished, VireoAdsHelper::_handleSkipped,
-    VireoAdsHelper::_handleFailed, VireoAdsHelper::_onContinue;
-
 namespace {
-// The component that reached the SDK, for the class-wide operations' access to the engine.
-Ref<VireoAdsHelper> sdkOwner;
-bool initialized = false;
+Ref<VireoAdsHelper> liveInstance;
 
 AdKind KindOf(const std::string& zone) {
     return zone == "video" ? AdKind::Video : AdKind::Rewarded;
 }
 }  // namespace
+
+VireoAdsHelper* VireoAdsHelper::instance() {
+    return liveInstance.Get();
+}
+
+// It lives on the ad scheduler's object: the first stays, a copy goes with its object.
+void VireoAdsHelper::Awake() {
+    if (!instance()) liveInstance = this;
+}
 
 void VireoAdsHelper::Start() {
     Log& log = engine().log();
@@ -33,7 +35,8 @@ void VireoAdsHelper::Start() {
         log.Warning("Vireo Ads is not supported on the current runtime platform.");
         return;
     }
-    if (initialized && sdkOwner) {
+    AdNetwork& vireo = engine().adNetworks().Vireo();
+    if (vireo.initialized()) {
         log.Warning("Vireo Ads is already initialized.");
         return;
     }
@@ -42,8 +45,7 @@ void VireoAdsHelper::Start() {
             "The game ID value is not set. A valid game ID is required to initialize Vireo Ads.");
         return;
     }
-    sdkOwner = this;
-    initialized = true;
+    vireo.Initialize(gameId);
     StartCoroutine(LogWhenVireoAdsIsInitialized());
 }
 
@@ -58,26 +60,24 @@ Sequence VireoAdsHelper::LogWhenVireoAdsIsInitialized() {
     engine().log().Info(line);
 }
 
-bool VireoAdsHelper::isInitialized() {
-    return initialized && sdkOwner;
+bool VireoAdsHelper::isInitialized() const {
+    return engine().adNetworks().Vireo().initialized();
 }
 
-bool VireoAdsHelper::IsReady(const std::string& zoneID) {
-    VireoAdsHelper* owner = sdkOwner.Get();
-    return owner && initialized && owner->engine().adNetworks().Vireo().IsReady(KindOf(zoneID));
+bool VireoAdsHelper::IsReady(const std::string& zoneID) const {
+    return engine().adNetworks().Vireo().IsReady(KindOf(zoneID));
 }
 
-void VireoAdsHelper::ShowAd(const std::string& zoneID) {
-    VireoAdsHelper* owner = sdkOwner.Get();
+void VireoAdsHelper::ShowAd(const std::string& zoneID, const Callback& whenNoAd) {
     try {
         isNative = zoneID == "video";
         if (IsReady(zoneID)) {
             ShowAd(zoneID, {}, {}, {}, {});
-        } else if (!isNative) {
-            if (AdsLoader* ads = AdsLoader::instance()) ads->ShowLumenRewarded();
+        } else if (whenNoAd) {
+            whenNoAd();
         }
     } catch (const std::exception& e) {
-        if (owner) owner->engine().log().Info(e.what());
+        engine().log().Info(e.what());
     }
 }
 
@@ -87,22 +87,21 @@ void VireoAdsHelper::ShowAd(const std::string& zoneID, Callback handleFinished,
     _handleSkipped = std::move(handleSkipped);
     _handleFailed = std::move(handleFailed);
     _onContinue = std::move(onContinue);
-    VireoAdsHelper* owner = sdkOwner.Get();
-    if (!owner) return;
-    Engine& engine = owner->engine();
     if (IsReady(zoneID)) {
-        engine.log().Info("Showing ad now...");
-        engine.adNetworks().Vireo().Show(KindOf(zoneID), [](AdResult r) { HandleShowResult(r); });
+        engine().log().Info("Showing ad now...");
+        engine().adNetworks().Vireo().Show(KindOf(zoneID),
+                                           [alive = AliveToken(), this](AdResult result) {
+                                               if (!alive.expired()) HandleShowResult(result);
+                                           });
     } else {
-        engine.log().Warning("Unable to show ad. The ad placement zone " +
-                             (zoneID.empty() ? std::string("default") : zoneID) + " is not ready.");
+        engine().log().Warning("Unable to show ad. The ad placement zone " +
+                               (zoneID.empty() ? std::string("default") : zoneID) +
+                               " is not ready.");
     }
 }
 
 void VireoAdsHelper::HandleShowResult(AdResult result) {
-    VireoAdsHelper* owner = sdkOwner.Get();
-    if (!owner) return;
-    Log& log = owner->engine().log();
+    Log& log = engine().log();
     switch (result) {
         case AdResult::Failed:
             log.Error("The ad failed to be shown.");

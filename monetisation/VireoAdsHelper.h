@@ -9,30 +9,35 @@
 
 namespace gf::monetisation {
 
-// The Vireo network's adapter: video and rewarded-video zones; its show operation and state are
-// class-wide. A finished ad pays a reward unless it was shown for the zone "video".
+// The Vireo network's adapter: video and rewarded-video zones. A finished ad pays a reward unless
+// it was shown for the zone "video". Each helper keeps its own show state; the scheduler uses the
+// first one created.
 class VireoAdsHelper : public Component {
   public:
     using Callback = std::function<void()>;
 
-    bool enableTestMode = false;
-    static bool isNative;
+    // The live helper, or null when none was created.
+    static VireoAdsHelper* instance();
 
-    // The scheduler's entry: "video" ends the interstitial chain, any other zone falls back to
-    // Lumen.
-    static void ShowAd(const std::string& zoneID);
-    static void ShowAd(const std::string& zoneID, Callback handleFinished, Callback handleSkipped,
-                       Callback handleFailed, Callback onContinue);
-    static bool IsReady(const std::string& zoneID = "");
-    static bool isInitialized();
+    bool enableTestMode = false;
+    bool isNative = false;  // the last show request was for the zone "video"
+
+    // The scheduler's entry: shows the zone's ad when one is ready, otherwise makes `whenNoAd`,
+    // the next call of the scheduler's chain (none after "video").
+    void ShowAd(const std::string& zoneID, const Callback& whenNoAd = {});
+    void ShowAd(const std::string& zoneID, Callback handleFinished, Callback handleSkipped,
+                Callback handleFailed, Callback onContinue);
+    bool IsReady(const std::string& zoneID = "") const;
+    bool isInitialized() const;
 
   protected:
+    void Awake() override;
     void Start() override;
 
   private:
-    static void HandleShowResult(AdResult result);
+    void HandleShowResult(AdResult result);
     Sequence LogWhenVireoAdsIsInitialized();
-    static Callback _handleFinished, _handleSkipped, _handleFailed, _onContinue;
+    Callback _handleFinished, _handleSkipped, _handleFailed, _onContinue;
 };
 
 }  // namespace gf::monetisation

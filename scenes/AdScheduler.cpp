@@ -12,6 +12,12 @@
 namespace gf::scenes {
 
 GameObject& AddAdScheduler(Scene& scene) {
+    if (monetisation::AdsLoader* live = monetisation::AdsLoader::instance())
+        return live->gameObject();
+    return BuildAdSchedulerObject(scene);
+}
+
+GameObject& BuildAdSchedulerObject(Scene& scene) {
     GameObject& object = scene.CreateObject("AdsLoader");
     object.AddComponent<monetisation::AdIds>();  // first: the adapters read it when they start
     auto& scheduler = object.AddComponent<monetisation::AdsLoader>();

@@ -12,6 +12,10 @@ std::optional<AdKind> AdKindFromName(std::string_view name) {
     return std::nullopt;
 }
 
+std::string AdKindName(AdKind kind) {
+    return kKindNames[static_cast<int>(kind)];
+}
+
 std::optional<AdResult> AdResultFromName(std::string_view name) {
     if (name == "finished") return AdResult::Finished;
     if (name == "skipped") return AdResult::Skipped;
@@ -31,6 +35,10 @@ void AdNetwork::SetReady(AdKind kind, bool ready) {
 
 void AdNetwork::Load(AdKind kind) {
     ++loads_[Index(kind)];
+    if (!initialized_) {
+        Notify(kind, "failed to load", "The SDK is not initialized");
+        return;
+    }
     if (refill_) MarkReady(kind, true);
     if (ready_[Index(kind)]) {
         Notify(kind, "loaded");
@@ -72,7 +80,7 @@ AdNetwork* AdNetworks::Find(std::string_view name) {
 }
 
 void AdNetworks::Record(const AdNetwork& network, AdKind kind) {
-    history_.push_back(network.name() + " " + kKindNames[static_cast<int>(kind)]);
+    history_.push_back(network.name() + " " + AdKindName(kind));
     lastShown_ = history_.back();
     lastShownAt_ = clock_.unscaledTime();
 }

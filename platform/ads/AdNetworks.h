@@ -14,19 +14,24 @@ namespace gf {
 enum class AdKind { Interstitial, Rewarded, Video, Banner };
 enum class AdResult { Finished, Skipped, Failed };
 
-std::optional<AdKind> AdKindFromName(
-    std::string_view name);  // "interstitial", "rewarded", "video", "banner"
+// "interstitial", "rewarded", "video", "banner".
+std::optional<AdKind> AdKindFromName(std::string_view name);
+std::string AdKindName(AdKind kind);
 std::optional<AdResult> AdResultFromName(std::string_view name);  // "finished", "skipped", "failed"
 
 // One ad network as the game sees its SDK: whether an ad of a kind is ready, loading one, showing
-// one with a result. Locally simulated: every kind starts ready and a shown ad is replaced at
-// once, unless a test or script empties the inventory.
+// one with a result. Locally simulated: once initialised, every kind starts ready and a shown ad
+// is replaced at once, unless a test or script empties the inventory.
 class AdNetwork {
   public:
     explicit AdNetwork(std::string name) : name_(std::move(name)) {}
 
     const std::string& name() const { return name_; }
-    bool IsReady(AdKind kind) const { return ready_[Index(kind)]; }
+    // Starts the SDK with the key the network issued to the game; without one (empty) it stays
+    // off: nothing is ever ready and every load fails.
+    void Initialize(const std::string& key) { initialized_ = initialized_ || !key.empty(); }
+    bool initialized() const { return initialized_; }
+    bool IsReady(AdKind kind) const { return initialized_ && ready_[Index(kind)]; }
     void Load(AdKind kind);
     // Shows a ready ad and reports its result; false (nothing shown) when none is ready. A shown
     // ad is told to the network's owner, which keeps the history.
@@ -59,6 +64,7 @@ class AdNetwork {
     std::array<bool, 4> ready_{true, true, true, true};
     std::array<int, 4> shown_{};
     std::array<int, 4> loads_{};
+    bool initialized_ = false;
     bool refill_ = true;
     AdResult nextResult_ = AdResult::Finished;
     Listener listener_;

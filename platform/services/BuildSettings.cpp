@@ -47,6 +47,19 @@ class Reader {
         return s;
     }
 
+    // A text that may be empty: that ad network then stays off, with a warning.
+    std::string NetworkKey(const json& object, const std::string& key, std::size_t scope,
+                           const std::string& path, const std::string& network,
+                           std::vector<std::string>& warnings) const {
+        if (object.contains(key) && object.at(key) == "") {
+            warnings.push_back(file_ + ":" + std::to_string(LineOfKey(text_, key, scope)) +
+                               ": setting \"" + path + "\" is empty; the " + network +
+                               " network shows no ads.");
+            return "";
+        }
+        return String(object, key, scope, path);
+    }
+
     std::size_t ScopeOf(const std::string& key) const {
         auto pos = text_.find("\"" + key + "\"");
         return pos == std::string::npos ? 0 : pos;
@@ -93,11 +106,12 @@ BuildSettings BuildSettings::Parse(const std::string& text, const std::string& f
     s.adIds.PixaBannerId = adId("PixaBannerId");
     s.adIds.PixaInterstitialId = adId("PixaInterstitialId");
     s.adIds.PixaRewardedVideoId = adId("PixaRewardedVideoId");
-    s.adIds.VireoAdId = adId("VireoAdId");
+    s.adIds.VireoAdId =
+        r.NetworkKey(ads, "VireoAdId", adScope, "adIds.VireoAdId", "Vireo", s.warnings);
     s.adIds.FerriteAdId = adId("FerriteAdId");
 
-    std::string key = r.String(root, "lumenSdkKey", 0, "lumenSdkKey");
-    if (!IsSdkKey(key))
+    std::string key = r.NetworkKey(root, "lumenSdkKey", 0, "lumenSdkKey", "Lumen", s.warnings);
+    if (!key.empty() && !IsSdkKey(key))
         r.Fail(LineOfKey(text, "lumenSdkKey", 0), "lumenSdkKey",
                "must be 86 letters, digits, '-' or '_' (value not shown).");
     s.lumenSdkKey = Secret(std::move(key));

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace gf {
 
@@ -34,7 +35,8 @@ class SettingsError : public std::runtime_error {
 };
 
 // Settings of the build, read from a JSON file (config/settings.json unless --settings says
-// otherwise). Every key is required; errors name the file, the line and the key.
+// otherwise). Every key is required; errors name the file, the line and the key. Only the Vireo
+// game id and the Lumen key may be empty, with a warning.
 struct BuildSettings {
     std::string storePagePrefix;  // + application identifier = the game's store page
     std::string storeLinkPrefix;  // the store's own link scheme, same use
@@ -43,6 +45,9 @@ struct BuildSettings {
     std::string applicationIdentifier;
     AdIdentifiers adIds;
     Secret lumenSdkKey;
+    // Settings that load but leave a part of the game off (an empty Vireo game id or Lumen key:
+    // that network shows no ads), one line each, naming file, line and key.
+    std::vector<std::string> warnings;
 
     static BuildSettings Load(const std::string& path);
     static BuildSettings Parse(const std::string& text, const std::string& fileName);

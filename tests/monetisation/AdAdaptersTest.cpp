@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "monetisation/AdsLoader.h"
 #include "monetisation/CorvidMobileAdsDemoScript.h"
 #include "monetisation/FilesAdsManager.h"
@@ -41,6 +43,43 @@ TEST_F(AdAdaptersTest, PixaInterstitialNotReadyReloadsAsksLumenThenLogs) {
         "HandleInterstitialFailedToLoad event received with message: No fill"));
 }
 
+// Every Pixa notice has its own line; one without a handler is a warning that names it.
+TEST_F(AdAdaptersTest, PixaNoticesEachHaveTheirOwnLineAndUnknownOnesAreNamedWarnings) {
+    struct Case {
+        const char* name;
+        std::function<void()> action;
+        const char* line;
+        LogLevel level;
+    };
+    AdNetwork& pixa = networks.Pixa();
+    const std::vector<Case> cases = {
+        {"rewarded loaded", [&] { pixa.Load(AdKind::Rewarded); },
+         "HandleRewardBasedVideoLoaded event received", LogLevel::Info},
+        {"banner loaded", [&] { pixa.Load(AdKind::Banner); }, "HandleAdLoaded event received",
+         LogLevel::Info},
+        {"interstitial closed", [&] { AdsLoader::instance()->ShowPixa_Onnly(); },
+         "HandleInterstitialClosed event received", LogLevel::Info},
+        {"failed interstitial show",
+         [&] {
+             pixa.SetNextResult(AdResult::Failed);
+             AdsLoader::instance()->ShowPixa_Onnly();
+             pixa.SetNextResult(AdResult::Finished);
+         },
+         "Pixa adapter: no handler for the interstitial notice \"show failed\" (Ad could not be "
+         "played).",
+         LogLevel::Warning},
+        {"rewarded videos running out", [&] { Empty(pixa, AdKind::Rewarded); },
+         "Pixa adapter: no handler for the rewarded notice \"availability\" (False).",
+         LogLevel::Warning},
+    };
+    for (const Case& c : cases) {
+        engine->log().Clear();
+        c.action();
+        EXPECT_TRUE(engine->log().Contains(c.line, &c.level)) << c.name;
+        EXPECT_FALSE(engine->log().Contains("LeftApplication event received")) << c.name;
+    }
+}
+
 TEST_F(AdAdaptersTest, AShownPixaVideoRequestsTheNextAndPaysAPendingRequest) {
     engine->prefs().SetInt("FreeCash", 1);
     const int loads = networks.Pixa().loads(AdKind::Rewarded);
@@ -52,22 +91,43 @@ TEST_F(AdAdaptersTest, AShownPixaVideoRequestsTheNextAndPaysAPendingRequest) {
 }
 
 TEST_F(AdAdaptersTest, VireoVideoZoneNeverPaysAndRewardedZonePaysOnceWhenFinished) {
+    VireoAdsHelper& vireo = *VireoAdsHelper::instance();
     Empty(networks.Vireo(), AdKind::Video);
-    VireoAdsHelper::ShowAd("video");
-    EXPECT_TRUE(VireoAdsHelper::isNative);
+    vireo.ShowAd("video");
+    EXPECT_TRUE(vireo.isNative);
     networks.Vireo().SetReady(AdKind::Video, true);
     engine->prefs().SetInt("FreeCash", 1);
-    VireoAdsHelper::ShowAd("video");  // finished, but a "video" ad
-    EXPECT_FALSE(VireoAdsHelper::isNative);
+    vireo.ShowAd("video");  // finished, but a "video" ad
+    EXPECT_FALSE(vireo.isNative);
     EXPECT_EQ(engine->prefs().GetInt("Earning"), 0);
     networks.Vireo().SetNextResult(AdResult::Skipped);
-    VireoAdsHelper::ShowAd("rewardedVideo");
+    vireo.ShowAd("rewardedVideo");
     EXPECT_TRUE(engine->log().Contains("The ad was skipped before reaching the end."));
     EXPECT_EQ(engine->prefs().GetInt("Earning"), 0);
     networks.Vireo().SetNextResult(AdResult::Finished);
-    VireoAdsHelper::ShowAd("rewardedVideo");
-    EXPECT_TRUE(engine->log().Contains("The ad was successfully shown."));
+    networks.Vireo().SetReady(AdKind::Rewarded, true);  // the skipped one was not replaced
+    vireo.ShowAd("rewardedVideo");
+    EXPECT_EQ(networks.history().back(), "Vireo rewarded");
+    EXPECT_EQ(engine->log().Count("The ad was successfully shown."), 2u);
     EXPECT_EQ(engine->prefs().GetInt("Earning"), 100);
+}
+
+// A helper's show state is its own: a second helper (as on a copy of the scheduler's object)
+// neither shares nor changes the live one's.
+TEST_F(AdAdaptersTest, EachVireoHelperKeepsItsOwnShowState) {
+    VireoAdsHelper& live = *VireoAdsHelper::instance();
+    GameObject& other = engine->scene().CreateObject("OtherVireo");
+    VireoAdsHelper& second = other.AddComponent<VireoAdsHelper>();
+    engine->Step(kFrame);
+    EXPECT_EQ(VireoAdsHelper::instance(), &live);
+    EXPECT_TRUE(engine->log().Contains("Vireo Ads is already initialized."));
+    Empty(networks.Vireo(), AdKind::Video);
+    AdsLoader::instance()->ShowVireo_VideoAd();  // nothing ready: the live helper notes the zone
+    EXPECT_TRUE(live.isNative);
+    EXPECT_FALSE(second.isNative);
+    second.ShowAd("rewardedVideo", [] {});
+    EXPECT_FALSE(second.isNative);
+    EXPECT_TRUE(live.isNative);
 }
 
 TEST_F(AdAdaptersTest, LumenRewardEventsPayOnlyWithAConnection) {
@@ -118,7 +178,7 @@ TEST_F(AdAdaptersTest, FerriteListensOnlyWhileEnabledAndItsEmptyInventoryTellsOn
 TEST_F(AdAdaptersTest, ASecondSchedulerObjectLeavesTheShownBannerAndTheLiveAdapters) {
     CorvidMobileAdsDemoScript* pixa = CorvidMobileAdsDemoScript::instance();
     pixa->ShowBanner_TopRight();
-    scenes::AddAdScheduler(engine->scene());  // as entering a scene that holds one again
+    scenes::BuildAdSchedulerObject(engine->scene());  // a copy of the scheduler's object
     engine->Step(kFrame);
     engine->Step(kFrame);
     EXPECT_EQ(CorvidMobileAdsDemoScript::instance(), pixa);
@@ -136,6 +196,34 @@ TEST_F(AdAdaptersTest, LumenCreditsTheDemoUserAndFerriteHearsTheAppPause) {
     EXPECT_TRUE(networks.Ferrite().paused());
     engine->NotifyPause(false);
     EXPECT_FALSE(networks.Ferrite().paused());
+}
+
+// Without a Vireo game id or a Lumen key the game plays on: those adapters log their error at
+// start-up, their shows find no ad, and the chains go on to the other networks.
+TEST(AdAdaptersWithoutKeysTest, TheOtherNetworksTakeOver) {
+    EngineConfig config;
+    config.settings.adIds.VireoAdId.clear();
+    config.settings.lumenSdkKey = Secret();
+    Engine engine(config);
+    engine.scenes().SetBuildList({{"Ads", [](Scene& s) { scenes::AddAdScheduler(s); }}});
+    engine.scenes().SwitchNow(0);
+    engine.Step(kFrame);
+    const LogLevel error = LogLevel::Error;
+    EXPECT_TRUE(engine.log().Contains("The game ID value is not set.", &error));
+    EXPECT_TRUE(engine.log().Contains("The Lumen SDK key is not set.", &error));
+    AdsLoader& ads = *AdsLoader::instance();
+    const auto& shown = engine.adNetworks().history();
+    ads.ShowLumenInterstitialAd();
+    EXPECT_EQ(shown.back(), "Ferrite interstitial");
+    ads.ShowVireo_RewardedVideo();
+    EXPECT_EQ(shown.back(), "Ferrite rewarded");
+    const std::size_t before = shown.size();
+    ads.ShowVireo_VideoAd();  // the end of the interstitial chain: nothing
+    EXPECT_EQ(shown.size(), before);
+    EXPECT_EQ(engine.adNetworks().Lumen().shown(AdKind::Rewarded), 0);
+    EXPECT_EQ(engine.adNetworks().Vireo().shown(AdKind::Rewarded), 0);
+    ads.MainMenu_Ads();  // Pixa still shows its own
+    EXPECT_EQ(shown.back(), "Pixa interstitial");
 }
 
 }  // namespace

@@ -72,6 +72,37 @@ TEST_F(AdSchedulerTest, ChainsFallBackToTheNextReadyNetwork) {
     EXPECT_EQ(ads.counter(AdsLoader::kPause), 2);
 }
 
+// A call entering a chain in the middle goes on from there to the chain's end, and no further.
+TEST_F(AdSchedulerTest, EachNetworkCallWalksItsChainToTheEnd) {
+    struct Case {
+        std::function<void()> call;
+        const char* onlyStocked;  // "Network kind", the one ad ready anywhere
+        const char* shown;
+    };
+    const std::vector<Case> cases = {
+        {[&] { ads.ShowPixa_Onnly(); }, "Vireo video", "Vireo video"},
+        {[&] { ads.ShowLumenInterstitialAd(); }, "Ferrite interstitial", "Ferrite interstitial"},
+        {[&] { ads.ShowFerriteInterstitial(); }, "Lumen interstitial", "nothing"},
+        {[&] { ads.ShowVireo_VideoAd(); }, "Pixa interstitial", "nothing"},
+        {[&] { ads.ShowPixa_Rewarded(); }, "Ferrite rewarded", "Ferrite rewarded"},
+        {[&] { ads.ShowVireo_RewardedVideo(); }, "Lumen rewarded", "Lumen rewarded"},
+        {[&] { ads.ShowLumenRewarded(); }, "Vireo rewarded", "nothing"},
+        {[&] { ads.ShowFerriteRewarded(); }, "Pixa rewarded", "nothing"},
+    };
+    for (const Case& c : cases) {
+        for (AdKind kind : {AdKind::Interstitial, AdKind::Rewarded, AdKind::Video}) EmptyAll(kind);
+        const std::string stocked = c.onlyStocked;
+        const auto space = stocked.find(' ');
+        networks.Find(stocked.substr(0, space))
+            ->SetReady(*AdKindFromName(stocked.substr(space + 1)), true);
+        const std::size_t before = networks.history().size();
+        c.call();
+        EXPECT_EQ(networks.history().size() > before ? networks.history().back() : "nothing",
+                  c.shown)
+            << c.onlyStocked;
+    }
+}
+
 TEST_F(AdSchedulerTest, AdsStatusOffDoesNothingAtAll) {
     engine->remote().SetBool("AdsStatus", false);
     for (int i = 0; i < 50; ++i) {
@@ -116,6 +147,23 @@ TEST_F(AdSchedulerTest, NoRewardedVideoAnywhereTellsOnlyAFreeCashRequest) {
     ASSERT_EQ(engine->application().notices().size(), 1u);
     EXPECT_EQ(engine->application().notices()[0], "Sorry! No Video Available.");
     EXPECT_EQ(engine->prefs().GetInt("FreeCash"), 1);  // still pending
+}
+
+TEST_F(AdSchedulerTest, ACompletedFerriteVideoPaysThePendingFreeCashOnce) {
+    for (const char* n : {"Pixa", "Vireo", "Lumen"}) {
+        networks.Find(n)->SetReady(AdKind::Rewarded, false);
+        networks.Find(n)->SetRefill(false);
+    }
+    engine->prefs().SetInt("Earning", 40);
+    ads.FreeCash();
+    EXPECT_EQ(networks.history().back(), "Ferrite rewarded");
+    EXPECT_EQ(engine->prefs().GetInt("Earning"), 140);
+    EXPECT_EQ(engine->prefs().GetInt("TotalEarning"), 100);
+    EXPECT_EQ(engine->prefs().GetInt("FreeCash"), 0);
+    EXPECT_TRUE(engine->application().notices().empty());
+    ads.Pause_RestartAds();  // another Ferrite video with nothing pending pays nothing
+    EXPECT_EQ(networks.history().back(), "Ferrite rewarded");
+    EXPECT_EQ(engine->prefs().GetInt("Earning"), 140);
 }
 
 TEST_F(AdSchedulerTest, ASkippedVideoPaysNothing) {

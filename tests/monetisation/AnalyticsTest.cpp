@@ -1,9 +1,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "monetisation/AdsLoader.h"
 #include "monetisation/UAnalytical.h"
 #include "scenes/AdScheduler.h"
+#include "scenes/BuildScenes.h"
 #include "support/TestEngine.h"
 
 namespace gf::test {
@@ -37,6 +40,22 @@ TEST_F(AnalyticsTest, GameStartOnCreationAndEventTextsJoinedExactly) {
                                        "NextMissionFromGameOver_GameTime1:2:5",
                                        "GameQuit_GameplayTime: 1:2:5",
                                        "ItemPurchased_Name:Jeep_ItemPrice:5000"));
+}
+
+// One run through every scene of the build: the scheduler's object, with its logger and Vireo
+// helper, is made once, so the game-start event goes out once and nothing starts twice.
+TEST(AnalyticsRunTest, GameStartGoesOutOncePerRun) {
+    auto engine = MakeEngine(scenes::BuildScenes());
+    for (const char* scene : {"MainMenu", "Vehicle Selection", "Level Selection", "GamePlay",
+                              "Game Over", "MainMenu", "GamePlay"}) {
+        StepFrames(*engine, 3);
+        ASSERT_TRUE(engine->scenes().SwitchNow(scene)) << scene;
+    }
+    StepFrames(*engine, 3);
+    const auto& sent = engine->analytics().events();
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), "game_start"), 1);
+    EXPECT_EQ(engine->log().Count("Vireo Ads is already initialized."), 0u);
+    EXPECT_EQ(engine->log().Count("Running precheck for Vireo Ads initialization..."), 1u);
 }
 
 TEST_F(AnalyticsTest, TheSchedulerLeavesTheMissionNumberOutAndUsesItsOwnClock) {

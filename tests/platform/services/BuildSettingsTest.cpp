@@ -24,6 +24,25 @@ TEST(BuildSettingsTest, TheShippedFileLoads) {
     EXPECT_EQ(s.lumenSdkKey.Redacted().find(s.lumenSdkKey.Reveal()), std::string::npos);
 }
 
+TEST(BuildSettingsTest, AnEmptyVireoIdOrLumenKeyLoadsWithAWarningNamingIt) {
+    auto j = nlohmann::json::parse(ShippedText());
+    j["adIds"]["VireoAdId"] = "";
+    j["lumenSdkKey"] = "";
+    BuildSettings s = BuildSettings::Parse(j.dump(2), "cfg.json");
+    EXPECT_TRUE(s.adIds.VireoAdId.empty());
+    EXPECT_TRUE(s.lumenSdkKey.empty());
+    ASSERT_EQ(s.warnings.size(), 2u);
+    EXPECT_NE(s.warnings[0].find("setting \"adIds.VireoAdId\" is empty; the Vireo network"),
+              std::string::npos)
+        << s.warnings[0];
+    EXPECT_NE(s.warnings[1].find("setting \"lumenSdkKey\" is empty; the Lumen network"),
+              std::string::npos)
+        << s.warnings[1];
+    EXPECT_TRUE(BuildSettings::Load(GALEFORCE_SOURCE_CONFIG).warnings.empty());
+    j["adIds"]["FerriteAdId"] = "";  // the other identifiers stay required
+    EXPECT_THROW(BuildSettings::Parse(j.dump(2), "cfg.json"), SettingsError);
+}
+
 struct BadCase {
     const char* name;
     std::string text;
