@@ -4,6 +4,7 @@
 
 #include "core/GameObject.h"
 #include "engine/Engine.h"
+#include "progress/SavedCounter.h"
 #include "ui/Button.h"
 #include "ui/Image.h"
 #include "ui/Text.h"
@@ -128,9 +129,10 @@ void TorqCarChange::YesBuyThisCar() {
     const int price = activeObjectIdx < static_cast<int>(prices.size())
                           ? prices[static_cast<std::size_t>(activeObjectIdx)]
                           : 0;
-    engine().prefs().SetInt("Earning", GetEarning() - price);
+    engine().prefs().SetInt(
+        "Earning", progress::SavedCounter::Saturate(GetEarning(), -static_cast<long long>(price)));
     SetupEarning();
-    engine().prefs().SetInt("Car", GetCar() + 1);
+    engine().prefs().SetInt("Car", progress::SavedCounter::Saturate(GetCar(), 1));
     SetupCars();
     CloseBuyDialog();
 }

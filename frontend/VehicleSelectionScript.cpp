@@ -4,6 +4,7 @@
 #include "engine/Engine.h"
 #include "gameplay/LoadingManager.h"
 #include "monetisation/AdsLoader.h"
+#include "progress/SavedCounter.h"
 #include "ui/Slider.h"
 #include "ui/Text.h"
 
@@ -157,7 +158,8 @@ void VehicleSelectionScript::UnlockYes() {
     IsUnlock = false;
     engine().prefs().SetInt("Car" + std::to_string(carindex), 1);
     Show(UnLockDialoge, false);
-    engine().prefs().SetInt("Earning", engine().prefs().GetInt("Earning") - At(Price, carindex));
+    progress::SavedCounter::Add(engine().prefs(), "Earning",
+                                -static_cast<long long>(At(Price, carindex)));
     ShowCash();
     SetLabel("Select", 60);
 }

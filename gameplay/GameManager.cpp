@@ -7,6 +7,7 @@
 #include "engine/Engine.h"
 #include "gameplay/LoadingManager.h"
 #include "monetisation/AdsLoader.h"
+#include "progress/SavedCounter.h"
 #include "ui/Text.h"
 
 namespace gf::gameplay {
@@ -60,6 +61,7 @@ void GameManager::Update() {
 }
 
 void GameManager::GameOver() {
+    if ((missionCondition || failCondition) && LeavingAlready()) return;
     // A win takes precedence when both flags are up.
     if (missionCondition) {
         IsGame = true;
@@ -76,6 +78,15 @@ void GameManager::GameOver() {
         engine().prefs().SetString("GameOver", "Crash");
         engine().scenes().LoadSceneAsync("Game Over");
     }
+}
+
+bool GameManager::LeavingAlready() {
+    // Restart or menu was chosen first: that load goes on, so no outcome is written that the
+    // results screen would never pay.
+    if (!engine().scenes().LoadPending()) return false;
+    IsGame = true;
+    engine().log().Info("The level is being left; its outcome is not recorded.");
+    return true;
 }
 
 void GameManager::HandleBackKey() {
@@ -125,6 +136,7 @@ void GameManager::ExitYes() {
 void GameManager::ExitNo() {
     IsExit = false;
     if (ExitDialoge) ExitDialoge->SetActive(false);
+    engine().time().SetTimeScale(1.0);  // as the back key's close does: the game plays on
 }
 
 void GameManager::Restart() {
@@ -132,7 +144,7 @@ void GameManager::Restart() {
     if (Loading) Loading->SetActive(true);
     HideBanner();
     LoadingManager::LoadThroughInstance(*this, "GamePlay");
-    if (engine().application().IsPhone()) engine().time().SetTimeScale(1.0);
+    engine().time().SetTimeScale(1.0);  // every platform: the next scene must not crawl
 }
 
 void GameManager::Menu() {
@@ -141,11 +153,11 @@ void GameManager::Menu() {
     if (AdsLoader* ads = AdsLoader::For(*this)) ads->Pause_HomeAds();
     if (Loading) Loading->SetActive(true);
     LoadingManager::LoadThroughInstance(*this, "MainMenu");
-    if (engine().application().IsPhone()) engine().time().SetTimeScale(1.0);
+    engine().time().SetTimeScale(1.0);
 }
 
 void GameManager::IncreamentEarning(int inc) {
-    engine().prefs().SetInt("Earning", engine().prefs().GetInt("Earning") + inc);
+    progress::SavedCounter::Add(engine().prefs(), "Earning", inc);
 }
 
 std::string GameManager::ClockText(double seconds) {

@@ -79,6 +79,7 @@ class GameManager : public Component {
   private:
     void SpawnPlayer();
     void GameOver();
+    bool LeavingAlready();
     void HandleBackKey();
     void ShowBanner();
     void HideBanner();

@@ -28,6 +28,11 @@ void PlayerHealth::Start() {
     }
     dead = false;
     currentHealth = startingHealth;
+    // The bar spans this vehicle's own health, so it starts full and empties to 0.
+    if (Slider* bar = healthSLider.Get()) {
+        bar->minValue = 0.0f;
+        bar->maxValue = startingHealth;
+    }
     UpdateHealth();
 }
 
@@ -44,7 +49,9 @@ void PlayerHealth::UpdateHealth() {
 
 void PlayerHealth::Update() {
     if (GameObject* snow = snowFall.Get()) {
-        const float k = static_cast<float>(engine().time().deltaTime()) * 9.0f;
+        // Clamped: past 1 a long frame would overshoot and the trail diverge.
+        const float k =
+            std::clamp(static_cast<float>(engine().time().deltaTime()) * 9.0f, 0.0f, 1.0f);
         Transform& t = snow->transform();
         t.SetPosition(glm::mix(t.position(), transform().position(), k));
     }
@@ -73,6 +80,8 @@ void PlayerHealth::Death() {
 Sequence PlayerHealth::FailLevel() {
     co_await Wait(5.0);
     if (GameManager* gm = GameManager::Instance()) gm->IsGame = true;
+    // Restart or menu was chosen first: that load goes on, and nothing is recorded.
+    if (engine().scenes().LoadPending()) co_return;
     engine().prefs().SetInt("TotalEarning", 0);
     engine().prefs().SetString("GameOver", "Crash");
     engine().scenes().LoadSceneAsync("Game Over");

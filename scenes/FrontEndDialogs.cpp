@@ -24,6 +24,12 @@ GameObject& AddDialog(Scene& scene, const std::string& name, const std::string& 
     return panel;
 }
 
+frontend::GameSettingsManager& AddSettingsManager(Scene& scene) {
+    if (GameObject* placed = scene.Find("GameSettingsManager", true))
+        if (auto* manager = placed->GetComponent<frontend::GameSettingsManager>()) return *manager;
+    return scene.CreateObject("GameSettingsManager").AddComponent<frontend::GameSettingsManager>();
+}
+
 namespace {
 
 // One option button with the highlight panel behind it.
@@ -38,7 +44,7 @@ Ref<GameObject> Option(Scene& scene, const std::string& name, const std::string&
 
 // The settings screen's rows: graphics level, sound, music, control scheme; close and cancel.
 void BuildSettings(Scene& scene, GameObject& panel, frontend::CashText* cash) {
-    auto& manager = panel.AddComponent<frontend::GameSettingsManager>();
+    auto& manager = AddSettingsManager(scene);
     frontend::GameSettingsManager* m = &manager;
     auto row = [&](const char* name, const char* title, float y) {
         AddLabel(scene, name, title, {390, y}, {180, 40}, 24, &panel);

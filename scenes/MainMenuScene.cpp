@@ -65,6 +65,8 @@ void BuildMainMenuScene(Scene& scene) {
     privacy.SetActive(false);
     menu.PrivacyPolicy = &privacy;
 
+    // The settings apply first, so the quality panel's preset holds in this scene.
+    AddSettingsManager(scene);
     // The quality panel: opens by itself on the very first start.
     auto& quality = scene.CreateObject("qualitysetting").AddComponent<frontend::qualitysetting>();
     frontend::qualitysetting* q = &quality;

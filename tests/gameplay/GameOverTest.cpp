@@ -62,6 +62,23 @@ TEST_F(GameOverTest, WinOnTheHighestLevelUnlocksTheNextAndPays) {
     EXPECT_TRUE(engine->application().neverSleep());
 }
 
+// Edited or damaged stores: the sums stop at the ends of the 32-bit range instead of wrapping.
+TEST_F(GameOverTest, PaymentAndUnlockSaturateAtTheIntRange) {
+    const struct {
+        Saved saved;
+        int earning, unlocked;
+    } cases[] = {
+        {{"LevelCompleted", INT32_MAX, INT32_MAX, INT32_MAX - 48, 200}, INT32_MAX, INT32_MAX},
+        {{"LevelCompleted", 3, 3, INT32_MAX, INT32_MAX}, INT32_MAX, 4},
+        {{"Crash", 1, 1, INT32_MIN + 5, -100}, INT32_MIN, 1},
+    };
+    for (const auto& c : cases) {
+        Open(c.saved);
+        EXPECT_EQ(Pref("Earning"), c.earning) << c.saved.earning;
+        EXPECT_EQ(Pref("UnlockedLevel"), c.unlocked) << c.saved.unlocked;
+    }
+}
+
 TEST_F(GameOverTest, WinOnAnOlderLevelUnlocksNothingButStillPays) {
     Open({"LevelCompleted", 2, 5, 0, 200});
     EXPECT_EQ(Pref("UnlockedLevel"), 5);

@@ -200,5 +200,52 @@ TEST_F(LifecycleTest, TransformWorldPoseFollowsParent) {
     EXPECT_NEAR(child.transform().forward().z, 1.0f, 1e-5);
 }
 
+// Destroys its own object when it wakes, as a second copy of a kept-alive component does.
+struct DestroysItselfOnAwake : Recorder {
+    using Recorder::Recorder;
+    void Awake() override {
+        Recorder::Awake();
+        scene().Destroy(gameObject());
+    }
+};
+
+TEST_F(LifecycleTest, ObjectMarkedForDestroyInAwakeNeverStarts) {
+    Load([this](Scene& s) {
+        s.CreateObject("copy").AddComponent<DestroysItselfOnAwake>(journal, "built");
+    });
+    Template tmpl{"made", [this](GameObject& root) {
+                      root.AddComponent<DestroysItselfOnAwake>(journal, "made");
+                  }};
+    engine->scene().Instantiate(tmpl, {0, 0, 0});
+    engine->Step(kNoFixedStep);
+    engine->Step(kNoFixedStep);
+    EXPECT_THAT(Take(), ElementsAre("built:Awake", "built:OnEnable", "made:Awake", "made:OnEnable",
+                                    "built:OnDisable", "built:OnDestroy", "made:OnDisable",
+                                    "made:OnDestroy"));
+}
+
+// Hears the application's pause and makes an object each time.
+struct MakesObjectsOnPause : Component {
+    int heard = 0;
+    void OnApplicationPause(bool) override {
+        ++heard;
+        for (int i = 0; i < 64; ++i)
+            scene().CreateObject("made").AddComponent<MakesObjectsOnPause>();
+    }
+};
+
+TEST_F(LifecycleTest, PauseIsToldToTheComponentsPresentWhenItCame) {
+    MakesObjectsOnPause* first = nullptr;
+    Load([&](Scene& s) {
+        first = &s.CreateObject("maker").AddComponent<MakesObjectsOnPause>();
+        s.CreateObject("other").AddComponent<MakesObjectsOnPause>();
+    });
+    engine->NotifyPause(true);  // growing the object list while it is walked freed its storage
+    EXPECT_EQ(first->heard, 1);
+    EXPECT_EQ(engine->scene().objects().size(), 2u + 2u * 64u);
+    for (auto* c : engine->scene().FindObjectsOfType<MakesObjectsOnPause>())
+        EXPECT_EQ(c->heard, c->gameObject().name() == "made" ? 0 : 1);
+}
+
 }  // namespace
 }  // namespace gf::test
