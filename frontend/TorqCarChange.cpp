@@ -100,7 +100,25 @@ void TorqCarChange::Face(int sprite) {
     if (face && dialog) {
         dialog->sprite = face->sprite;
         dialog->color = face->color;
+        ShowFaceWords(face->gameObject());
     }
+}
+
+void TorqCarChange::ShowFaceWords(const GameObject& face) {
+    // A face may carry words; "{price}" in them stands for the shown vehicle's price.
+    const Text* words = face.GetComponent<Text>();
+    Text* label = buyDialog ? buyDialog->GetComponent<Text>() : nullptr;
+    if (!words || !label) return;
+    std::string text = words->text;
+    if (const std::size_t at = text.find("{price}"); at != std::string::npos)
+        text.replace(at, 7, std::to_string(PriceOfShown()));
+    label->text = text;
+}
+
+int TorqCarChange::PriceOfShown() const {
+    return activeObjectIdx >= 0 && activeObjectIdx < static_cast<int>(prices.size())
+               ? prices[static_cast<std::size_t>(activeObjectIdx)]
+               : 0;
 }
 
 void TorqCarChange::DialogControls(bool dismiss, bool confirm) {

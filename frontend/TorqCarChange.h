@@ -53,6 +53,8 @@ class TorqCarChange : public Component {
   private:
     void Show(int index);
     void Face(int sprite);
+    void ShowFaceWords(const GameObject& face);
+    int PriceOfShown() const;
     void DialogControls(bool dismiss, bool confirm);
 };
 

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "core/Scene.h"
+#include "core/ScriptFace.h"
 #include "engine/Engine.h"
 #include "gameplay/LoadingManager.h"
 #include "monetisation/AdsLoader.h"
@@ -187,6 +188,25 @@ void GameManager::TimeControl() {
     if (Text* text = timeText.Get()) text->text = ClockText(levelTime);
     if (levelTime <= 0.0f) failCondition = true;
     levelTime -= static_cast<float>(engine().time().deltaTime());
+}
+
+void GameManager::Publish(ScriptFace& face) {
+    face.SetType("GameManager");
+    face.Field("missionCondition", missionCondition);
+    face.Field("failCondition", failCondition);
+    face.Field("IsGame", IsGame);
+    face.Field("IsPause", IsPause);
+    face.Field("IsExit", IsExit);
+    face.Field("levelTime", static_cast<double>(levelTime));
+    face.Call("PauseGame", [this] { PauseGame(); });
+    face.Call("Resume", [this] { Resume(); });
+    face.Call("ExitYes", [this] { ExitYes(); });
+    face.Call("ExitNo", [this] { ExitNo(); });
+    face.Call("Restart", [this] { Restart(); });
+    face.Call("Menu", [this] { Menu(); });
+    face.CallWith("IncreamentEarning",
+                  [this](double inc) { IncreamentEarning(static_cast<int>(inc)); });
+    face.Call("TimeControl", [this] { TimeControl(); });
 }
 
 }  // namespace gf::gameplay

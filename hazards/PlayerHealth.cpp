@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/Scene.h"
+#include "core/ScriptFace.h"
 #include "engine/Engine.h"
 #include "gameplay/GameManager.h"
 #include "hazards/TornadoAI.h"
@@ -88,6 +89,14 @@ Sequence PlayerHealth::FailLevel() {
     engine().time().SetTimeScale(0.2);
     co_await Wait(1.0);
     if (GameManager* gm = GameManager::Instance()) gm->failCondition = true;
+}
+
+void PlayerHealth::Publish(ScriptFace& face) {
+    face.SetType("PlayerHealth");
+    face.Field("startingHealth", static_cast<double>(startingHealth));
+    face.Field("currentHealth", static_cast<double>(currentHealth));
+    face.Field("dead", dead);
+    face.CallWith("TakeDamage", [this](double amount) { TakeDamage(static_cast<float>(amount)); });
 }
 
 }  // namespace gf::hazards

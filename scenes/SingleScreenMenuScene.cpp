@@ -1,8 +1,10 @@
 #include "scenes/SingleScreenMenuScene.h"
 
+#include "frontend/GameSettingsManager.h"
 #include "frontend/MainMenu.h"
 #include "frontend/TorqCarChange.h"
 #include "scenes/AdScheduler.h"
+#include "scenes/FrontEndDialogs.h"
 #include "scenes/UiBuilders.h"
 #include "scenes/VehicleTemplates.h"
 #include "ui/Button.h"
@@ -35,6 +37,22 @@ void BuildShowroom(Scene& scene, frontend::MainMenu& menu, frontend::TorqCarChan
         ++i;
     }
     carousel.prices = {0, 1500, 3000, 5000, 8000};
+}
+
+// The settings screen's graphics controls: its level stepper, applied when the scene starts.
+void BuildGraphicsStepper(Scene& scene, GameObject& panel) {
+    auto& manager = AddSettingsManager(scene);
+    frontend::GameSettingsManager* g = &manager;
+    manager.leftGfxButton =
+        AddButton(
+            scene, "SetGfxLeft", "<", {520, 350}, {60, 50}, [g] { g->SetGfxLeft(); }, &panel)
+            .GetComponent<Button>();
+    manager.gfxText =
+        AddLabel(scene, "gfxText", "Low", {640, 350}, {160, 50}, 28, &panel).GetComponent<Text>();
+    manager.rightGfxButton =
+        AddButton(
+            scene, "SetGfxRight", ">", {760, 350}, {60, 50}, [g] { g->SetGfxRight(); }, &panel)
+            .GetComponent<Button>();
 }
 
 GameObject& Panel(Scene& scene, const std::string& name, glm::vec2 at, glm::vec2 size) {
@@ -140,15 +158,20 @@ void BuildSingleScreenMenuScene(Scene& scene) {
         .SetActive(false);
     buy.SetActive(false);
     carousel.buyDialog = &buy;
-    for (const glm::vec4& face :
-         {glm::vec4(0.5f, 0.15f, 0.1f, 1), glm::vec4(0.15f, 0.2f, 0.3f, 1)}) {
-        GameObject& f = AddPanel(scene, "BuyFace", {0, 0}, {1, 1}, face);
+    buy.AddComponent<Text>().fontSize = 30;  // the face's words, above the two controls
+    const std::pair<glm::vec4, const char*> faces[] = {
+        {{0.5f, 0.15f, 0.1f, 1}, "Not enough cash"},
+        {{0.15f, 0.2f, 0.3f, 1}, "Buy this vehicle for {price}?"}};
+    for (const auto& [colour, words] : faces) {
+        GameObject& f = AddPanel(scene, "BuyFace", {0, 0}, {1, 1}, colour);
+        f.AddComponent<Text>().text = words;
         f.SetActive(false);
         carousel.BuySprites.emplace_back(f.GetComponent<Image>());
     }
 
     GameObject& quality = Panel(scene, "qualityPanel", {640, 360}, {460, 220});
-    AddLabel(scene, "qualityTitle", "QUALITY", {640, 310}, {400, 50}, 36, &quality);
+    AddLabel(scene, "qualityTitle", "QUALITY", {640, 290}, {400, 50}, 36, &quality);
+    BuildGraphicsStepper(scene, quality);
     AddButton(
         scene, "CrossQuality", "CLOSE", {640, 410}, {160, 56}, [m] { m->CrossQuality(); }, &quality,
         kQuiet);

@@ -5,6 +5,9 @@
 
 #include "core/Scene.h"
 #include "engine/Engine.h"
+#include "scenario/ScenarioControls.h"
+#include "scenario/ScenarioExpectations.h"
+#include "scenario/ScenarioObjects.h"
 #include "ui/Button.h"
 #include "ui/Text.h"
 
@@ -25,7 +28,9 @@ std::string Join(const std::vector<ScenarioToken>& tokens, std::size_t from = 0)
     return out;
 }
 
-bool CompareNumbers(double a, const std::string& op, double b, int line) {
+}  // namespace
+
+bool ScenarioRunner::CompareNumbers(double a, const std::string& op, double b, int line) {
     if (op == "==") return a == b;
     if (op == "!=") return a != b;
     if (op == "<") return a < b;
@@ -35,21 +40,24 @@ bool CompareNumbers(double a, const std::string& op, double b, int line) {
     throw ScenarioError(line, "unknown comparison '" + op + "'; use == != < <= > >=.");
 }
 
-bool CompareTexts(const std::string& a, const std::string& op, const std::string& b, int line) {
+bool ScenarioRunner::CompareTexts(const std::string& a, const std::string& op, const std::string& b,
+                                  int line) {
     if (op == "==") return a == b;
     if (op == "!=") return a != b;
     if (op == "contains") return a.find(b) != std::string::npos;
     throw ScenarioError(line, "texts compare with == != contains, not '" + op + "'.");
 }
 
-std::string FormatNumber(double v) {
+std::string ScenarioRunner::FormatNumber(double v) {
     std::ostringstream out;
     out << v;
     return out.str();
 }
 
+namespace {
+
 Button* FindButton(Engine& engine, const std::string& name, bool includeInactive) {
-    GameObject* object = engine.scene().Find(name, includeInactive);
+    GameObject* object = ScenarioObjects::Find(engine.scene(), name, includeInactive);
     return object ? object->GetComponent<Button>() : nullptr;
 }
 
@@ -58,6 +66,8 @@ Button* FindButton(Engine& engine, const std::string& name, bool includeInactive
 ScenarioRunner::ScenarioRunner(Engine& engine, double frameSeconds)
     : engine_(engine), frameSeconds_(frameSeconds) {
     RegisterBuiltins();
+    ScenarioExpectations::Register(*this);
+    ScenarioControls::Register(*this);
 }
 
 void ScenarioRunner::RegisterCommand(const std::string& name, Command command) {
@@ -168,7 +178,7 @@ void ScenarioRunner::RegisterBuiltins() {
     });
     RegisterCondition("text", [need](ScenarioRunner& r, const Args& a, int line) {
         need(a, 3, line, "text NAME OP \"TEXT\"");
-        GameObject* object = r.engine().scene().Find(a[0].text, true);
+        GameObject* object = ScenarioObjects::Find(r.engine().scene(), a[0].text, true);
         Text* label = object ? object->GetComponent<Text>() : nullptr;
         const std::string what = "text of " + a[0].text + " " + a[1].text + " " + Quote(a[2].text);
         if (!label) return CheckResult{false, what, "no text label named " + a[0].text};
@@ -178,7 +188,7 @@ void ScenarioRunner::RegisterBuiltins() {
     auto activity = [need](bool wantActive) {
         return [need, wantActive](ScenarioRunner& r, const Args& a, int line) {
             need(a, 1, line, wantActive ? "active NAME" : "inactive NAME");
-            GameObject* object = r.engine().scene().Find(a[0].text, true);
+            GameObject* object = ScenarioObjects::Find(r.engine().scene(), a[0].text, true);
             const std::string what = a[0].text + (wantActive ? " active" : " inactive");
             if (!object) return CheckResult{false, what, "no object named " + a[0].text};
             const bool active = object->activeInHierarchy();
@@ -201,7 +211,7 @@ void ScenarioRunner::RegisterBuiltins() {
     RegisterCondition("not-interactable", clickable(false));
     RegisterCondition("position", [need](ScenarioRunner& r, const Args& a, int line) {
         need(a, 4, line, "position NAME x|y|z OP NUMBER");
-        GameObject* object = r.engine().scene().Find(a[0].text, true);
+        GameObject* object = ScenarioObjects::Find(r.engine().scene(), a[0].text, true);
         const std::string what = a[0].text + " " + a[1].text + " " + a[2].text + " " + a[3].text;
         if (!object) return CheckResult{false, what, "no object named " + a[0].text};
         const glm::vec3 p = object->transform().position();
@@ -365,17 +375,16 @@ void ScenarioRunner::RegisterBuiltins() {
                 r.engine().adNetworks().Find(name)->SetNextResult(*result);
             return std::nullopt;
         });
-    RegisterCommand("set-active",
-                    [](ScenarioRunner& r, const ScenarioLine& l) -> std::optional<CheckResult> {
-                        ExpectArgs(l, 2, 2, "set-active NAME on|off");
-                        GameObject* object = r.engine().scene().Find(l.args[0].text, true);
-                        if (!object)
-                            return CheckResult{false, "an object named " + l.args[0].text, "none"};
-                        if (l.args[1].text != "on" && l.args[1].text != "off")
-                            throw ScenarioError(l.number, "set-active takes on or off.");
-                        object->SetActive(l.args[1].text == "on");
-                        return std::nullopt;
-                    });
+    RegisterCommand(
+        "set-active", [](ScenarioRunner& r, const ScenarioLine& l) -> std::optional<CheckResult> {
+            ExpectArgs(l, 2, 2, "set-active NAME on|off");
+            GameObject* object = ScenarioObjects::Find(r.engine().scene(), l.args[0].text, true);
+            if (!object) return CheckResult{false, "an object named " + l.args[0].text, "none"};
+            if (l.args[1].text != "on" && l.args[1].text != "off")
+                throw ScenarioError(l.number, "set-active takes on or off.");
+            object->SetActive(l.args[1].text == "on");
+            return std::nullopt;
+        });
     RegisterCommand(
         "set-platform", [](ScenarioRunner& r, const ScenarioLine& l) -> std::optional<CheckResult> {
             ExpectArgs(l, 1, 1, "set-platform android|iphone|desktop");
