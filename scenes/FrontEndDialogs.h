@@ -24,6 +24,10 @@ std::function<void()> Shared(void (frontend::CashText::*operation)());
 // saved settings apply when the scene starts. A scene that needs it to start before some other
 // component calls this first; the shared dialogs then use that one.
 frontend::GameSettingsManager& AddSettingsManager(Scene& scene);
+// The settings screen's graphics level stepper (`SetGfxLeft`, `gfxText`, `SetGfxRight`) at
+// height `y` of `panel`, wired to `manager`.
+void AddGraphicsStepper(Scene& scene, frontend::GameSettingsManager& manager, GameObject& panel,
+                        float y);
 
 // The shared dialogs of a front-end scene (exit, settings, free-cash offer) and their handler.
 frontend::CashText& BuildSharedDialogs(Scene& scene);

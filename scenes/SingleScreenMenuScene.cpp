@@ -1,6 +1,5 @@
 #include "scenes/SingleScreenMenuScene.h"
 
-#include "frontend/GameSettingsManager.h"
 #include "frontend/MainMenu.h"
 #include "frontend/TorqCarChange.h"
 #include "scenes/AdScheduler.h"
@@ -37,22 +36,6 @@ void BuildShowroom(Scene& scene, frontend::MainMenu& menu, frontend::TorqCarChan
         ++i;
     }
     carousel.prices = {0, 1500, 3000, 5000, 8000};
-}
-
-// The settings screen's graphics controls: its level stepper, applied when the scene starts.
-void BuildGraphicsStepper(Scene& scene, GameObject& panel) {
-    auto& manager = AddSettingsManager(scene);
-    frontend::GameSettingsManager* g = &manager;
-    manager.leftGfxButton =
-        AddButton(
-            scene, "SetGfxLeft", "<", {520, 350}, {60, 50}, [g] { g->SetGfxLeft(); }, &panel)
-            .GetComponent<Button>();
-    manager.gfxText =
-        AddLabel(scene, "gfxText", "Low", {640, 350}, {160, 50}, 28, &panel).GetComponent<Text>();
-    manager.rightGfxButton =
-        AddButton(
-            scene, "SetGfxRight", ">", {760, 350}, {60, 50}, [g] { g->SetGfxRight(); }, &panel)
-            .GetComponent<Button>();
 }
 
 GameObject& Panel(Scene& scene, const std::string& name, glm::vec2 at, glm::vec2 size) {
@@ -171,7 +154,8 @@ void BuildSingleScreenMenuScene(Scene& scene) {
 
     GameObject& quality = Panel(scene, "qualityPanel", {640, 360}, {460, 220});
     AddLabel(scene, "qualityTitle", "QUALITY", {640, 290}, {400, 50}, 36, &quality);
-    BuildGraphicsStepper(scene, quality);
+    // The settings screen's graphics controls: its level stepper, applied when the scene starts.
+    AddGraphicsStepper(scene, AddSettingsManager(scene), quality, 350);
     AddButton(
         scene, "CrossQuality", "CLOSE", {640, 410}, {160, 56}, [m] { m->CrossQuality(); }, &quality,
         kQuiet);
