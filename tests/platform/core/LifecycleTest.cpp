@@ -224,27 +224,49 @@ TEST_F(LifecycleTest, ObjectMarkedForDestroyInAwakeNeverStarts) {
                                     "made:OnDestroy"));
 }
 
-// Hears the application's pause and makes an object each time.
-struct MakesObjectsOnPause : Component {
-    int heard = 0;
-    void OnApplicationPause(bool) override {
-        ++heard;
+// Records, and makes more recorders each time it hears the application's pause or quit.
+struct MakesRecordersWhenTold : Recorder {
+    using Recorder::Recorder;
+    std::vector<std::string>* journal = nullptr;
+    void Make() {
         for (int i = 0; i < 64; ++i)
-            scene().CreateObject("made").AddComponent<MakesObjectsOnPause>();
+            scene().CreateObject("made").AddComponent<Recorder>(*journal, "made");
+    }
+    void OnApplicationPause(bool paused) override {
+        Recorder::OnApplicationPause(paused);
+        Make();
+    }
+    void OnApplicationQuit() override {
+        Recorder::OnApplicationQuit();
+        Make();
     }
 };
 
-TEST_F(LifecycleTest, PauseIsToldToTheComponentsPresentWhenItCame) {
-    MakesObjectsOnPause* first = nullptr;
-    Load([&](Scene& s) {
-        first = &s.CreateObject("maker").AddComponent<MakesObjectsOnPause>();
-        s.CreateObject("other").AddComponent<MakesObjectsOnPause>();
+// Growing the object list while it was walked freed the storage under the walk.
+TEST_F(LifecycleTest, PauseAndQuitAreToldToTheComponentsPresentWhenTheyCame) {
+    Load([this](Scene& s) {
+        s.CreateObject("maker").AddComponent<MakesRecordersWhenTold>(journal, "maker").journal =
+            &journal;
+        s.CreateObject("other").AddComponent<Recorder>(journal, "other");
+        s.CreateObject("hidden").AddComponent<Recorder>(journal, "hidden");
+        s.Find("hidden")->SetActive(false);
     });
-    engine->NotifyPause(true);  // growing the object list while it is walked freed its storage
-    EXPECT_EQ(first->heard, 1);
-    EXPECT_EQ(engine->scene().objects().size(), 2u + 2u * 64u);
-    for (auto* c : engine->scene().FindObjectsOfType<MakesObjectsOnPause>())
-        EXPECT_EQ(c->heard, c->gameObject().name() == "made" ? 0 : 1);
+    Take();
+    engine->NotifyPause(true);
+    std::vector<std::string> told;
+    for (const std::string& line : Take())
+        if (line.find("OnApplication") != std::string::npos) told.push_back(line);
+    EXPECT_THAT(told,
+                ElementsAre("maker:OnApplicationPause(true)", "other:OnApplicationPause(true)"));
+    engine->NotifyQuit();
+    told.clear();
+    for (const std::string& line : Take())
+        if (line.find("OnApplication") != std::string::npos) told.push_back(line);
+    // The 64 made while the pause was told hear the quit; the 64 made while it is told do not.
+    ASSERT_EQ(told.size(), 2u + 64u);
+    EXPECT_EQ(told[0], "maker:OnApplicationQuit");
+    EXPECT_EQ(told[1], "other:OnApplicationQuit");
+    EXPECT_EQ(std::count(told.begin(), told.end(), "made:OnApplicationQuit"), 64);
 }
 
 }  // namespace
