@@ -56,6 +56,11 @@ std::string ScenarioRunner::FormatNumber(double v) {
 
 namespace {
 
+// Any object of that name, active or not; NAME#K for the K-th of a repeated name.
+GameObject* Named(ScenarioRunner& r, const std::string& name) {
+    return ScenarioObjects::Find(r.engine().scene(), name, true);
+}
+
 Button* FindButton(Engine& engine, const std::string& name, bool includeInactive) {
     GameObject* object = ScenarioObjects::Find(engine.scene(), name, includeInactive);
     return object ? object->GetComponent<Button>() : nullptr;
@@ -178,7 +183,7 @@ void ScenarioRunner::RegisterBuiltins() {
     });
     RegisterCondition("text", [need](ScenarioRunner& r, const Args& a, int line) {
         need(a, 3, line, "text NAME OP \"TEXT\"");
-        GameObject* object = ScenarioObjects::Find(r.engine().scene(), a[0].text, true);
+        GameObject* object = Named(r, a[0].text);
         Text* label = object ? object->GetComponent<Text>() : nullptr;
         const std::string what = "text of " + a[0].text + " " + a[1].text + " " + Quote(a[2].text);
         if (!label) return CheckResult{false, what, "no text label named " + a[0].text};
@@ -188,7 +193,7 @@ void ScenarioRunner::RegisterBuiltins() {
     auto activity = [need](bool wantActive) {
         return [need, wantActive](ScenarioRunner& r, const Args& a, int line) {
             need(a, 1, line, wantActive ? "active NAME" : "inactive NAME");
-            GameObject* object = ScenarioObjects::Find(r.engine().scene(), a[0].text, true);
+            GameObject* object = Named(r, a[0].text);
             const std::string what = a[0].text + (wantActive ? " active" : " inactive");
             if (!object) return CheckResult{false, what, "no object named " + a[0].text};
             const bool active = object->activeInHierarchy();
@@ -211,7 +216,7 @@ void ScenarioRunner::RegisterBuiltins() {
     RegisterCondition("not-interactable", clickable(false));
     RegisterCondition("position", [need](ScenarioRunner& r, const Args& a, int line) {
         need(a, 4, line, "position NAME x|y|z OP NUMBER");
-        GameObject* object = ScenarioObjects::Find(r.engine().scene(), a[0].text, true);
+        GameObject* object = Named(r, a[0].text);
         const std::string what = a[0].text + " " + a[1].text + " " + a[2].text + " " + a[3].text;
         if (!object) return CheckResult{false, what, "no object named " + a[0].text};
         const glm::vec3 p = object->transform().position();
@@ -375,16 +380,17 @@ void ScenarioRunner::RegisterBuiltins() {
                 r.engine().adNetworks().Find(name)->SetNextResult(*result);
             return std::nullopt;
         });
-    RegisterCommand(
-        "set-active", [](ScenarioRunner& r, const ScenarioLine& l) -> std::optional<CheckResult> {
-            ExpectArgs(l, 2, 2, "set-active NAME on|off");
-            GameObject* object = ScenarioObjects::Find(r.engine().scene(), l.args[0].text, true);
-            if (!object) return CheckResult{false, "an object named " + l.args[0].text, "none"};
-            if (l.args[1].text != "on" && l.args[1].text != "off")
-                throw ScenarioError(l.number, "set-active takes on or off.");
-            object->SetActive(l.args[1].text == "on");
-            return std::nullopt;
-        });
+    RegisterCommand("set-active",
+                    [](ScenarioRunner& r, const ScenarioLine& l) -> std::optional<CheckResult> {
+                        ExpectArgs(l, 2, 2, "set-active NAME on|off");
+                        GameObject* object = Named(r, l.args[0].text);
+                        if (!object)
+                            return CheckResult{false, "an object named " + l.args[0].text, "none"};
+                        if (l.args[1].text != "on" && l.args[1].text != "off")
+                            throw ScenarioError(l.number, "set-active takes on or off.");
+                        object->SetActive(l.args[1].text == "on");
+                        return std::nullopt;
+                    });
     RegisterCommand(
         "set-platform", [](ScenarioRunner& r, const ScenarioLine& l) -> std::optional<CheckResult> {
             ExpectArgs(l, 1, 1, "set-platform android|iphone|desktop");
