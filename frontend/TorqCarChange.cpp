@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/GameObject.h"
+#include "core/ScriptFace.h"
 #include "engine/Engine.h"
 #include "progress/SavedCounter.h"
 #include "ui/Button.h"
@@ -171,6 +172,15 @@ void TorqCarChange::CloseBuyDialog() {
 void TorqCarChange::DisableCars() {
     for (const auto& c : Cars)
         if (GameObject* o = c.Get()) o->SetActive(false);
+}
+
+void TorqCarChange::Publish(ScriptFace& face) {
+    face.SetType("TorqCarChange");
+    face.Field("activeObjectIdx", static_cast<double>(activeObjectIdx));
+    // No control of the layout calls these.
+    face.Call("DisableCars", [this] { DisableCars(); });
+    face.Call("SetupCars", [this] { SetupCars(); });
+    face.Call("CheckUnlockedCars", [this] { CheckUnlockedCars(); });
 }
 
 }  // namespace gf::frontend

@@ -46,6 +46,8 @@ class TorqCarChange : public Component {
     void CloseBuyDialog();
     void DisableCars();
 
+    void Publish(ScriptFace& face) override;
+
   protected:
     void Start() override;
     void Update() override;

@@ -2,6 +2,7 @@
 
 #include "audio/AudioSource.h"
 #include "core/Scene.h"
+#include "core/ScriptFace.h"
 #include "engine/Engine.h"
 #include "frontend/BubbleFast.h"
 #include "gameplay/LoadingManager.h"
@@ -101,6 +102,12 @@ void GameOver::HomeBtnFun() {
     if (AdsLoader* ads = AdsLoader::For(*this)) ads->GameOver_HomeAds();
     ShowLoadingOnPhones();
     Load("MainMenu");
+}
+
+void GameOver::Publish(ScriptFace& face) {
+    face.SetType("GameOver");
+    face.Field("totalEarning", static_cast<double>(totalEarning));
+    face.Field("levelpref", static_cast<double>(levelpref));
 }
 
 }  // namespace gf::gameplay
