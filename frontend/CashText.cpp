@@ -1,6 +1,7 @@
 #include "frontend/CashText.h"
 
 #include "core/Scene.h"
+#include "core/ScriptFace.h"
 #include "engine/Engine.h"
 #include "frontend/LevelSelection.h"
 #include "frontend/MainMenuNew.h"
@@ -157,6 +158,14 @@ void CashText::BackInMainMenu() {
             panel->SetActive(false);
         }
     }
+}
+
+void CashText::Publish(ScriptFace& face) {
+    face.SetType("CashText");
+    face.Field("isexit", isexit);
+    face.Field("issetting", issetting);
+    face.Field("isfreecash", isfreecash);
+    face.Field("Privacy", Privacy);
 }
 
 }  // namespace gf::frontend

@@ -34,6 +34,8 @@ class CashText : public Component {
     bool settingsOpen() const { return issetting; }
     bool freeCashOpen() const { return isfreecash; }
 
+    void Publish(ScriptFace& face) override;
+
   protected:
     void Awake() override;
     void Update() override;

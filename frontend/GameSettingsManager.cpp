@@ -2,6 +2,7 @@
 
 #include "audio/AudioSource.h"
 #include "core/GameObject.h"
+#include "core/ScriptFace.h"
 #include "engine/Engine.h"
 #include "ui/Button.h"
 #include "ui/Text.h"
@@ -133,6 +134,15 @@ void GameSettingsManager::CancelSettings() {
     p.SetInt("Controls", controlsValue);
     p.SetInt("Sound", soundsValue);
     p.SetInt("Music", musicValue);
+}
+
+void GameSettingsManager::Publish(ScriptFace& face) {
+    face.SetType("GameSettingsManager");
+    face.Field("gfxValue", static_cast<double>(gfxValue));
+    face.Field("controlsValue", static_cast<double>(controlsValue));
+    face.Field("soundsValue", static_cast<double>(soundsValue));
+    face.Field("musicValue", static_cast<double>(musicValue));
+    face.Field("tempValueofGraphics", static_cast<double>(tempValueofGraphics));
 }
 
 }  // namespace gf::frontend

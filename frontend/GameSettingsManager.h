@@ -34,6 +34,8 @@ class GameSettingsManager : public Component {
 
     int graphicsStep() const { return tempValueofGraphics; }
 
+    void Publish(ScriptFace& face) override;
+
   protected:
     void Awake() override;
     void Start() override;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/Scene.h"
+#include "core/ScriptFace.h"
 #include "engine/Engine.h"
 #include "frontend/BubbleFast.h"
 #include "frontend/Typing1.h"
@@ -188,6 +189,12 @@ void LevelSelection::Back() {
     engine().prefs().SetString("GamePlay", "NotGame");
     if (GameObject* overlay = Loading.Get()) overlay->SetActive(true);
     gameplay::LoadingManager::LoadThroughInstance(*this, "Vehicle Selection");
+}
+
+void LevelSelection::Publish(ScriptFace& face) {
+    face.SetType("LevelSelection");
+    face.Field("IsLocked", IsLocked);
+    face.Field("count", static_cast<double>(count));
 }
 
 }  // namespace gf::frontend

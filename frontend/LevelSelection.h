@@ -43,6 +43,8 @@ class LevelSelection : public Component {
 
     int page() const { return count; }
 
+    void Publish(ScriptFace& face) override;
+
   protected:
     void OnEnable() override;
     void Start() override;

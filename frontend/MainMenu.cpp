@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/Scene.h"
+#include "core/ScriptFace.h"
 #include "engine/Engine.h"
 #include "frontend/TorqCarChange.h"
 #include "progress/LevelInfo.h"
@@ -160,6 +161,18 @@ void MainMenu::More() {
 void MainMenu::RateUs() {
     engine().application().OpenURL(engine().settings().storeLinkPrefix +
                                    engine().application().identifier());
+}
+
+void MainMenu::Publish(ScriptFace& face) {
+    face.SetType("MainMenu");
+    face.Field("unlockedLevels", static_cast<double>(unlockedLevels));
+    // The operations no control of the layout is bound to.
+    face.CallWith("SelectLevel", [this](double level) { SelectLevel(static_cast<int>(level)); });
+    face.Call("DeselectAll", [this] { DeselectAll(); });
+    face.Call("DeselectMode", [this] { DeselectMode(); });
+    face.Call("SetupCars", [this] { SetupCars(); });
+    face.Call("UnlockLevels", [this] { UnlockLevels(); });
+    face.Call("UnlockSkipLevel", [this] { UnlockSkipLevel(); });
 }
 
 }  // namespace gf::frontend

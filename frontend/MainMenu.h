@@ -58,6 +58,8 @@ class MainMenu : public Component {
 
     int unlocked() const { return unlockedLevels; }
 
+    void Publish(ScriptFace& face) override;
+
   protected:
     void Start() override;
 

@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "core/GameObject.h"
+#include "core/ScriptFace.h"
 #include "engine/Engine.h"
+#include "progress/SavedCounter.h"
 #include "ui/Button.h"
 #include "ui/Image.h"
 #include "ui/Text.h"
@@ -99,7 +101,25 @@ void TorqCarChange::Face(int sprite) {
     if (face && dialog) {
         dialog->sprite = face->sprite;
         dialog->color = face->color;
+        ShowFaceWords(face->gameObject());
     }
+}
+
+void TorqCarChange::ShowFaceWords(const GameObject& face) {
+    // A face may carry words; "{price}" in them stands for the shown vehicle's price.
+    const Text* words = face.GetComponent<Text>();
+    Text* label = buyDialog ? buyDialog->GetComponent<Text>() : nullptr;
+    if (!words || !label) return;
+    std::string text = words->text;
+    if (const std::size_t at = text.find("{price}"); at != std::string::npos)
+        text.replace(at, 7, std::to_string(PriceOfShown()));
+    label->text = text;
+}
+
+int TorqCarChange::PriceOfShown() const {
+    return activeObjectIdx >= 0 && activeObjectIdx < static_cast<int>(prices.size())
+               ? prices[static_cast<std::size_t>(activeObjectIdx)]
+               : 0;
 }
 
 void TorqCarChange::DialogControls(bool dismiss, bool confirm) {
@@ -140,7 +160,7 @@ void TorqCarChange::YesBuyThisCar() {
     }
     engine().prefs().SetInt("Earning", cash - price);
     SetupEarning();
-    engine().prefs().SetInt("Car", GetCar() + 1);
+    engine().prefs().SetInt("Car", progress::SavedCounter::Saturate(GetCar(), 1));
     SetupCars();
     CloseBuyDialog();
 }
@@ -162,6 +182,15 @@ void TorqCarChange::CloseBuyDialog() {
 void TorqCarChange::DisableCars() {
     for (const auto& c : Cars)
         if (GameObject* o = c.Get()) o->SetActive(false);
+}
+
+void TorqCarChange::Publish(ScriptFace& face) {
+    face.SetType("TorqCarChange");
+    face.Field("activeObjectIdx", static_cast<double>(activeObjectIdx));
+    // No control of the layout calls these.
+    face.Call("DisableCars", [this] { DisableCars(); });
+    face.Call("SetupCars", [this] { SetupCars(); });
+    face.Call("CheckUnlockedCars", [this] { CheckUnlockedCars(); });
 }
 
 }  // namespace gf::frontend

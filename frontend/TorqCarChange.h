@@ -46,6 +46,8 @@ class TorqCarChange : public Component {
     void CloseBuyDialog();
     void DisableCars();
 
+    void Publish(ScriptFace& face) override;
+
   protected:
     void Start() override;
     void Update() override;
@@ -53,6 +55,8 @@ class TorqCarChange : public Component {
   private:
     void Show(int index);
     void Face(int sprite);
+    void ShowFaceWords(const GameObject& face);
+    int PriceOfShown() const;
     void DialogControls(bool dismiss, bool confirm);
     // The face and the controls of the open dialog: confirm, or cash too low.
     void OfferFaces(bool affordable);

@@ -1,9 +1,11 @@
 #include "frontend/VehicleSelectionScript.h"
 
 #include "core/Scene.h"
+#include "core/ScriptFace.h"
 #include "engine/Engine.h"
 #include "gameplay/LoadingManager.h"
 #include "monetisation/AdsLoader.h"
+#include "progress/SavedCounter.h"
 #include "ui/Slider.h"
 #include "ui/Text.h"
 
@@ -190,6 +192,14 @@ void VehicleSelectionScript::Back() {
     engine().prefs().SetString("GamePlay", "NotGame");
     Show(Loading, true);
     gameplay::LoadingManager::LoadThroughInstance(*this, "MainMenu");
+}
+
+void VehicleSelectionScript::Publish(ScriptFace& face) {
+    face.SetType("VehicleSelectionScript");
+    face.Field("IsInsufficeint", IsInsufficeint);
+    face.Field("IsUnlock", IsUnlock);
+    face.Field("carindex", static_cast<double>(carindex));
+    face.CallWith("CarSelect", [this](double carno) { CarSelect(static_cast<int>(carno)); });
 }
 
 }  // namespace gf::frontend

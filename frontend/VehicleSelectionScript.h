@@ -43,6 +43,8 @@ class VehicleSelectionScript : public Component {
     void HandTouched();
     void Back();
 
+    void Publish(ScriptFace& face) override;
+
   protected:
     void Awake() override;
     void OnEnable() override;

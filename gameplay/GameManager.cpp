@@ -4,9 +4,11 @@
 #include <cstdio>
 
 #include "core/Scene.h"
+#include "core/ScriptFace.h"
 #include "engine/Engine.h"
 #include "gameplay/LoadingManager.h"
 #include "monetisation/AdsLoader.h"
+#include "progress/SavedCounter.h"
 #include "ui/Text.h"
 
 namespace gf::gameplay {
@@ -60,6 +62,7 @@ void GameManager::Update() {
 }
 
 void GameManager::GameOver() {
+    if ((missionCondition || failCondition) && LeavingAlready()) return;
     // A win takes precedence when both flags are up.
     if (missionCondition) {
         IsGame = true;
@@ -76,6 +79,15 @@ void GameManager::GameOver() {
         engine().prefs().SetString("GameOver", "Crash");
         engine().scenes().LoadSceneAsync("Game Over");
     }
+}
+
+bool GameManager::LeavingAlready() {
+    // Restart or menu was chosen first: that load goes on, so no outcome is written that the
+    // results screen would never pay.
+    if (!engine().scenes().LoadPending()) return false;
+    IsGame = true;
+    engine().log().Info("The level is being left; its outcome is not recorded.");
+    return true;
 }
 
 void GameManager::HandleBackKey() {
@@ -125,6 +137,7 @@ void GameManager::ExitYes() {
 void GameManager::ExitNo() {
     IsExit = false;
     if (ExitDialoge) ExitDialoge->SetActive(false);
+    engine().time().SetTimeScale(1.0);  // as the back key's close does: the game plays on
 }
 
 void GameManager::Restart() {
@@ -132,7 +145,7 @@ void GameManager::Restart() {
     if (Loading) Loading->SetActive(true);
     HideBanner();
     LoadingManager::LoadThroughInstance(*this, "GamePlay");
-    if (engine().application().IsPhone()) engine().time().SetTimeScale(1.0);
+    engine().time().SetTimeScale(1.0);  // every platform: the next scene must not crawl
 }
 
 void GameManager::Menu() {
@@ -141,11 +154,11 @@ void GameManager::Menu() {
     if (AdsLoader* ads = AdsLoader::For(*this)) ads->Pause_HomeAds();
     if (Loading) Loading->SetActive(true);
     LoadingManager::LoadThroughInstance(*this, "MainMenu");
-    if (engine().application().IsPhone()) engine().time().SetTimeScale(1.0);
+    engine().time().SetTimeScale(1.0);
 }
 
 void GameManager::IncreamentEarning(int inc) {
-    engine().prefs().SetInt("Earning", engine().prefs().GetInt("Earning") + inc);
+    progress::SavedCounter::Add(engine().prefs(), "Earning", inc);
 }
 
 std::string GameManager::ClockText(double seconds) {
@@ -175,6 +188,25 @@ void GameManager::TimeControl() {
     if (Text* text = timeText.Get()) text->text = ClockText(levelTime);
     if (levelTime <= 0.0f) failCondition = true;
     levelTime -= static_cast<float>(engine().time().deltaTime());
+}
+
+void GameManager::Publish(ScriptFace& face) {
+    face.SetType("GameManager");
+    face.Field("missionCondition", missionCondition);
+    face.Field("failCondition", failCondition);
+    face.Field("IsGame", IsGame);
+    face.Field("IsPause", IsPause);
+    face.Field("IsExit", IsExit);
+    face.Field("levelTime", static_cast<double>(levelTime));
+    face.Call("PauseGame", [this] { PauseGame(); });
+    face.Call("Resume", [this] { Resume(); });
+    face.Call("ExitYes", [this] { ExitYes(); });
+    face.Call("ExitNo", [this] { ExitNo(); });
+    face.Call("Restart", [this] { Restart(); });
+    face.Call("Menu", [this] { Menu(); });
+    face.CallWith("IncreamentEarning",
+                  [this](double inc) { IncreamentEarning(static_cast<int>(inc)); });
+    face.Call("TimeControl", [this] { TimeControl(); });
 }
 
 }  // namespace gf::gameplay

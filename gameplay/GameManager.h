@@ -72,6 +72,8 @@ class GameManager : public Component {
     // The clock text of `seconds`: "1:30" from a minute on, "45 Sec" below.
     static std::string ClockText(double seconds);
 
+    void Publish(ScriptFace& face) override;
+
   protected:
     void Start() override;
     void Update() override;
@@ -79,6 +81,7 @@ class GameManager : public Component {
   private:
     void SpawnPlayer();
     void GameOver();
+    bool LeavingAlready();
     void HandleBackKey();
     void ShowBanner();
     void HideBanner();

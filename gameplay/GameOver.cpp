@@ -2,10 +2,12 @@
 
 #include "audio/AudioSource.h"
 #include "core/Scene.h"
+#include "core/ScriptFace.h"
 #include "engine/Engine.h"
 #include "frontend/BubbleFast.h"
 #include "gameplay/LoadingManager.h"
 #include "monetisation/AdsLoader.h"
+#include "progress/SavedCounter.h"
 #include "ui/Button.h"
 #include "ui/Text.h"
 
@@ -33,7 +35,7 @@ void GameOver::Start() {
     if (outcome == "LevelCompleted") {
         // Only a win on the highest unlocked level opens the next one.
         if (prefs.GetInt("UnlockedLevel") == prefs.GetInt("Level"))
-            prefs.SetInt("UnlockedLevel", prefs.GetInt("UnlockedLevel") + 1);
+            progress::SavedCounter::Add(prefs, "UnlockedLevel", 1);
         if (GameObject* panel = levelComplete.Get()) panel->SetActive(true);
         const bool hasNext = prefs.GetInt("Level") <= 9;
         SetPulse(nextButton.Get(), hasNext);
@@ -48,7 +50,8 @@ void GameOver::Start() {
         if (GameObject* panel = crash.Get()) panel->SetActive(true);
         SetPulse(restart.Get(), true);
     }
-    totalEarning = prefs.GetInt("TotalEarning") + prefs.GetInt("Earning");
+    totalEarning =
+        progress::SavedCounter::Saturate(prefs.GetInt("TotalEarning"), prefs.GetInt("Earning"));
     prefs.SetInt("Earning", totalEarning);
     if (Text* label = totalEarningTxt.Get())
         label->text = " $ " + std::to_string(prefs.GetInt("TotalEarning"));
@@ -99,6 +102,12 @@ void GameOver::HomeBtnFun() {
     if (AdsLoader* ads = AdsLoader::For(*this)) ads->GameOver_HomeAds();
     ShowLoadingOnPhones();
     Load("MainMenu");
+}
+
+void GameOver::Publish(ScriptFace& face) {
+    face.SetType("GameOver");
+    face.Field("totalEarning", static_cast<double>(totalEarning));
+    face.Field("levelpref", static_cast<double>(levelpref));
 }
 
 }  // namespace gf::gameplay

@@ -35,6 +35,8 @@ class GameOver : public Component {
     void RestartBtnFun();
     void HomeBtnFun();
 
+    void Publish(ScriptFace& face) override;
+
   protected:
     void Awake() override;
     void Start() override;

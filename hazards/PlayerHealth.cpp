@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/Scene.h"
+#include "core/ScriptFace.h"
 #include "engine/Engine.h"
 #include "gameplay/GameManager.h"
 #include "hazards/TornadoAI.h"
@@ -28,6 +29,11 @@ void PlayerHealth::Start() {
     }
     dead = false;
     currentHealth = startingHealth;
+    // The bar spans this vehicle's own health, so it starts full and empties to 0.
+    if (Slider* bar = healthSLider.Get()) {
+        bar->minValue = 0.0f;
+        bar->maxValue = startingHealth;
+    }
     UpdateHealth();
 }
 
@@ -44,7 +50,9 @@ void PlayerHealth::UpdateHealth() {
 
 void PlayerHealth::Update() {
     if (GameObject* snow = snowFall.Get()) {
-        const float k = static_cast<float>(engine().time().deltaTime()) * 9.0f;
+        // Clamped: past 1 a long frame would overshoot and the trail diverge.
+        const float k =
+            std::clamp(static_cast<float>(engine().time().deltaTime()) * 9.0f, 0.0f, 1.0f);
         Transform& t = snow->transform();
         t.SetPosition(glm::mix(t.position(), transform().position(), k));
     }
@@ -73,12 +81,22 @@ void PlayerHealth::Death() {
 Sequence PlayerHealth::FailLevel() {
     co_await Wait(5.0);
     if (GameManager* gm = GameManager::Instance()) gm->IsGame = true;
+    // Restart or menu was chosen first: that load goes on, and nothing is recorded.
+    if (engine().scenes().LoadPending()) co_return;
     engine().prefs().SetInt("TotalEarning", 0);
     engine().prefs().SetString("GameOver", "Crash");
     engine().scenes().LoadSceneAsync("Game Over");
     engine().time().SetTimeScale(0.2);
     co_await Wait(1.0);
     if (GameManager* gm = GameManager::Instance()) gm->failCondition = true;
+}
+
+void PlayerHealth::Publish(ScriptFace& face) {
+    face.SetType("PlayerHealth");
+    face.Field("startingHealth", static_cast<double>(startingHealth));
+    face.Field("currentHealth", static_cast<double>(currentHealth));
+    face.Field("dead", dead);
+    face.CallWith("TakeDamage", [this](double amount) { TakeDamage(static_cast<float>(amount)); });
 }
 
 }  // namespace gf::hazards

@@ -25,6 +25,8 @@ class PlayerHealth : public Component {
     void TakeDamage(float damageAmount);
     float currentHealthValue() const { return currentHealth; }
 
+    void Publish(ScriptFace& face) override;
+
   protected:
     void Awake() override;
     void Start() override;

@@ -1,6 +1,7 @@
 #include "hazards/TornadoAI.h"
 
 #include "core/Scene.h"
+#include "core/ScriptFace.h"
 #include "engine/Engine.h"
 #include "gameplay/GameManager.h"
 #include "hazards/PlayerHealth.h"
@@ -164,6 +165,13 @@ void TornadoAI::ShootRock() {
             body->AddForce(-direction * 30.0f, ForceMode::Force);
         return;
     }
+}
+
+void TornadoAI::Publish(ScriptFace& face) {
+    face.SetType("TornadoAI");
+    face.Field("dangerZoneTimer", static_cast<double>(dangerZoneTimer));
+    face.Field("targetSpotted", targetSpotted);
+    face.Field("levelTime", static_cast<double>(levelTime));
 }
 
 }  // namespace gf::hazards

@@ -41,6 +41,8 @@ class TornadoAI : public Component {
     // "3/12 Sec": the counter's whole part, the threshold in its shortest form.
     static std::string CounterText(float counter, float threshold);
 
+    void Publish(ScriptFace& face) override;
+
   protected:
     void Awake() override;
     void OnEnable() override;

@@ -2,6 +2,7 @@
 
 #include "core/Ref.h"
 #include "engine/Engine.h"
+#include "progress/SavedCounter.h"
 
 namespace gf::monetisation {
 
@@ -22,8 +23,8 @@ void OnRewardedComplete::GiveReward() {
     SavedPrefs& prefs = engine().prefs();
     if (prefs.GetInt("FreeCash", 0) != 1) return;
     prefs.SetInt("FreeCash", 0);  // first, so one request pays once
-    prefs.SetInt("TotalEarning", prefs.GetInt("TotalEarning") + 100);
-    prefs.SetInt("Earning", prefs.GetInt("Earning") + 100);
+    progress::SavedCounter::Add(prefs, "TotalEarning", 100);
+    progress::SavedCounter::Add(prefs, "Earning", 100);
 }
 
 }  // namespace gf::monetisation

@@ -25,6 +25,27 @@ GameObject& AddDialog(Scene& scene, const std::string& name, const std::string& 
     return panel;
 }
 
+frontend::GameSettingsManager& AddSettingsManager(Scene& scene) {
+    if (GameObject* placed = scene.Find("GameSettingsManager", true))
+        if (auto* manager = placed->GetComponent<frontend::GameSettingsManager>()) return *manager;
+    return scene.CreateObject("GameSettingsManager").AddComponent<frontend::GameSettingsManager>();
+}
+
+void AddGraphicsStepper(Scene& scene, frontend::GameSettingsManager& manager, GameObject& panel,
+                        float y) {
+    frontend::GameSettingsManager* m = &manager;
+    manager.leftGfxButton =
+        AddButton(
+            scene, "SetGfxLeft", "<", {520, y}, {60, 50}, [m] { m->SetGfxLeft(); }, &panel)
+            .GetComponent<Button>();
+    manager.gfxText =
+        AddLabel(scene, "gfxText", "Low", {640, y}, {160, 50}, 28, &panel).GetComponent<Text>();
+    manager.rightGfxButton =
+        AddButton(
+            scene, "SetGfxRight", ">", {760, y}, {60, 50}, [m] { m->SetGfxRight(); }, &panel)
+            .GetComponent<Button>();
+}
+
 namespace {
 
 // One option button with the highlight panel behind it.
@@ -39,22 +60,13 @@ Ref<GameObject> Option(Scene& scene, const std::string& name, const std::string&
 
 // The settings screen's rows: graphics level, sound, music, control scheme; close and cancel.
 void BuildSettings(Scene& scene, GameObject& panel, frontend::CashText* cash) {
-    auto& manager = panel.AddComponent<frontend::GameSettingsManager>();
+    auto& manager = AddSettingsManager(scene);
     frontend::GameSettingsManager* m = &manager;
     auto row = [&](const char* name, const char* title, float y) {
         AddLabel(scene, name, title, {390, y}, {180, 40}, 24, &panel);
     };
     row("GraphicsLabel", "GRAPHICS", 200);
-    manager.leftGfxButton =
-        AddButton(
-            scene, "SetGfxLeft", "<", {520, 200}, {60, 50}, [m] { m->SetGfxLeft(); }, &panel)
-            .GetComponent<Button>();
-    manager.gfxText =
-        AddLabel(scene, "gfxText", "Low", {640, 200}, {160, 50}, 28, &panel).GetComponent<Text>();
-    manager.rightGfxButton =
-        AddButton(
-            scene, "SetGfxRight", ">", {760, 200}, {60, 50}, [m] { m->SetGfxRight(); }, &panel)
-            .GetComponent<Button>();
+    AddGraphicsStepper(scene, manager, panel, 200);
     row("SoundLabel", "SOUND", 270);
     row("MusicLabel", "MUSIC", 340);
     for (int i = 0; i < 2; ++i) {

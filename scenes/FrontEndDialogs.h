@@ -7,7 +7,8 @@
 
 namespace gf::frontend {
 class CashText;
-}
+class GameSettingsManager;
+}  // namespace gf::frontend
 
 namespace gf::scenes {
 
@@ -18,6 +19,15 @@ GameObject& AddDialog(Scene& scene, const std::string& name, const std::string& 
 
 // A button action that calls an operation of the scene's shared-dialog handler.
 std::function<void()> Shared(void (frontend::CashText::*operation)());
+
+// The settings screen's controller, on an object of its own outside the hidden dialog, so the
+// saved settings apply when the scene starts. A scene that needs it to start before some other
+// component calls this first; the shared dialogs then use that one.
+frontend::GameSettingsManager& AddSettingsManager(Scene& scene);
+// The settings screen's graphics level stepper (`SetGfxLeft`, `gfxText`, `SetGfxRight`) at
+// height `y` of `panel`, wired to `manager`.
+void AddGraphicsStepper(Scene& scene, frontend::GameSettingsManager& manager, GameObject& panel,
+                        float y);
 
 // The shared dialogs of a front-end scene (exit, settings, free-cash offer) and their handler.
 frontend::CashText& BuildSharedDialogs(Scene& scene);

@@ -3,6 +3,7 @@
 #include "audio/AudioSource.h"
 #include "frontend/BubbleFast.h"
 #include "gameplay/GameOver.h"
+#include "scenes/AdHooks.h"
 #include "scenes/AdScheduler.h"
 #include "scenes/LoadingOverlay.h"
 #include "scenes/UiBuilders.h"
@@ -24,6 +25,7 @@ GameObject& OutcomePanel(Scene& scene, const std::string& name, const std::strin
 
 void BuildGameOverScene(Scene& scene) {
     AddAdScheduler(scene);
+    AddGameOverAdHooks(scene);
     AddPanel(scene, "Background", {640, 360}, {1280, 720}, {0.1f, 0.13f, 0.18f, 1});
     GameObject& controller = scene.CreateObject("GameOver");
     auto& results = controller.AddComponent<gameplay::GameOver>();
@@ -50,9 +52,10 @@ void BuildGameOverScene(Scene& scene) {
         [&results] { results.RestartBtnFun(); }, &dialog);
     again.AddComponent<frontend::BubbleFast>().SetEnabled(false);
     results.restart = &again;
-    AddButton(scene, "HomeBtnFun", "HOME", {560, 580}, {160, 60},
+    // Under retry and next, in their columns: the same 80-unit gap in both rows.
+    AddButton(scene, "HomeBtnFun", "HOME", {500, 575}, {200, 60},
               [&results] { results.HomeBtnFun(); }, &dialog, {0.3f, 0.35f, 0.45f, 1});
-    AddButton(scene, "RateNow", "RATE US", {720, 580}, {160, 60}, [&results] { results.RateNow(); },
+    AddButton(scene, "RateNow", "RATE US", {780, 575}, {200, 60}, [&results] { results.RateNow(); },
               &dialog, {0.3f, 0.35f, 0.45f, 1});
 
     auto& music = scene.CreateObject("source").AddComponent<AudioSource>();

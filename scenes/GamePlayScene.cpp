@@ -4,6 +4,7 @@
 #include "gameplay/GameManager.h"
 #include "physics/Collider.h"
 #include "physics/Terrain.h"
+#include "scenes/AdHooks.h"
 #include "scenes/AdScheduler.h"
 #include "scenes/LoadingOverlay.h"
 #include "scenes/TornadoObjects.h"
@@ -123,6 +124,7 @@ void BuildExitDialog(Scene& scene, GameManager& gm) {
 
 void BuildGamePlayScene(Scene& scene) {
     AddAdScheduler(scene);
+    AddPauseMenuAdHooks(scene);
     GameObject& controller = scene.CreateObject("GameManager");
     auto& gm = controller.AddComponent<GameManager>();
     gm.Players = VehicleTemplates();

@@ -4,6 +4,7 @@
 #include "frontend/MainMenuNew.h"
 #include "frontend/bubbleEffect.h"
 #include "frontend/qualitysetting.h"
+#include "scenes/AdHooks.h"
 #include "scenes/AdScheduler.h"
 #include "scenes/FrontEndDialogs.h"
 #include "scenes/LoadingOverlay.h"
@@ -14,6 +15,7 @@ namespace gf::scenes {
 
 void BuildMainMenuScene(Scene& scene) {
     AddAdScheduler(scene);
+    AddMainMenuAdHooks(scene);
     AddPanel(scene, "Background", {640, 360}, {1280, 720}, {0.14f, 0.19f, 0.27f, 1});
     AddLabel(scene, "Title", "GALEFORCE", {640, 150}, {900, 120}, 96);
     auto& menu = scene.CreateObject("MainMenuNew").AddComponent<frontend::MainMenuNew>();
@@ -66,6 +68,8 @@ void BuildMainMenuScene(Scene& scene) {
     privacy.SetActive(false);
     menu.PrivacyPolicy = &privacy;
 
+    // The settings apply first, so the quality panel's preset holds in this scene.
+    AddSettingsManager(scene);
     // The quality panel: opens by itself on the very first start.
     auto& quality = scene.CreateObject("qualitysetting").AddComponent<frontend::qualitysetting>();
     frontend::qualitysetting* q = &quality;

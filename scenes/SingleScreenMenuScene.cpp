@@ -3,6 +3,7 @@
 #include "frontend/MainMenu.h"
 #include "frontend/TorqCarChange.h"
 #include "scenes/AdScheduler.h"
+#include "scenes/FrontEndDialogs.h"
 #include "scenes/UiBuilders.h"
 #include "scenes/VehicleTemplates.h"
 #include "ui/Button.h"
@@ -144,15 +145,21 @@ void BuildSingleScreenMenuScene(Scene& scene) {
     MakeModal(buy);
     buy.SetActive(false);
     carousel.buyDialog = &buy;
-    for (const glm::vec4& face :
-         {glm::vec4(0.5f, 0.15f, 0.1f, 1), glm::vec4(0.15f, 0.2f, 0.3f, 1)}) {
-        GameObject& f = AddPanel(scene, "BuyFace", {0, 0}, {1, 1}, face);
+    buy.AddComponent<Text>().fontSize = 30;  // the face's words, above the two controls
+    const std::pair<glm::vec4, const char*> faces[] = {
+        {{0.5f, 0.15f, 0.1f, 1}, "Not enough cash"},
+        {{0.15f, 0.2f, 0.3f, 1}, "Buy this vehicle for {price}?"}};
+    for (const auto& [colour, words] : faces) {
+        GameObject& f = AddPanel(scene, "BuyFace", {0, 0}, {1, 1}, colour);
+        f.AddComponent<Text>().text = words;
         f.SetActive(false);
         carousel.BuySprites.emplace_back(f.GetComponent<Image>());
     }
 
     GameObject& quality = Panel(scene, "qualityPanel", {640, 360}, {460, 220});
-    AddLabel(scene, "qualityTitle", "QUALITY", {640, 310}, {400, 50}, 36, &quality);
+    AddLabel(scene, "qualityTitle", "QUALITY", {640, 290}, {400, 50}, 36, &quality);
+    // The settings screen's graphics controls: its level stepper, applied when the scene starts.
+    AddGraphicsStepper(scene, AddSettingsManager(scene), quality, 350);
     AddButton(
         scene, "CrossQuality", "CLOSE", {640, 410}, {160, 56}, [m] { m->CrossQuality(); }, &quality,
         kQuiet);

@@ -104,6 +104,8 @@ void BuildVehicleSelectionScene(Scene& scene) {
         AddButton(scene, "SelectBtn", "", {640, 640}, {300, 90}, [g] { g->SelectBtn(); });
     AddLabel(scene, "SelectLabel", "Select", {640, 640}, {300, 90}, 60, &select);
     garage.selectbtn = &select;
+    // Offers the shown vehicle whatever it is owned or not; the back key ignores its dialogs.
+    AddButton(scene, "BuyBtn", "BUY", {920, 640}, {180, 70}, [g] { g->BuyBtn(); });
     AddButton(
         scene, "Back", "BACK", {150, 640}, {180, 70}, [g] { g->Back(); }, nullptr, kQuiet);
     AddButton(

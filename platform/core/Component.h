@@ -12,6 +12,7 @@ class Engine;
 class Scene;
 class Sequence;
 class Collider;
+class ScriptFace;
 struct Collision;
 
 // Base of every behaviour. Lifecycle, as the engine drives it:
@@ -53,6 +54,9 @@ class Component {
     void CancelInvoke();
     void CancelInvoke(const std::string& name);
     bool IsInvoking(const std::string& name) const;
+
+    // Fills in what scripts may read and call on this component (nothing by default).
+    virtual void Publish(ScriptFace& /*face*/) {}
 
     std::weak_ptr<const void> AliveToken() const { return alive_; }
     bool IsDestroyPending() const { return destroyPending_; }

@@ -125,7 +125,8 @@ void Scene::RunStarts() {
     pendingStartsScratch_.clear();
     std::swap(pendingStartsScratch_, pendingStarts_);
     for (Component* c : pendingStartsScratch_) {
-        if (c->destroyPending_) continue;
+        // An object marked for destroy (in Awake, say) takes no further step, Start included.
+        if (c->destroyPending_ || c->owner_->destroyPending_) continue;
         c->startQueued_ = false;
         if (c->running_ && !c->started_) {
             c->started_ = true;

@@ -60,10 +60,18 @@ void Engine::Step(double realSeconds) {
 }
 
 void Engine::ForEachActiveComponent(const std::function<void(Component&)>& deliver) {
-    Scene& scene = scenes_.active();
-    for (const auto& object : scene.objects())
-        for (std::size_t i = 0; i < object->components().size(); ++i)
-            if (object->activeInHierarchy()) deliver(*object->components()[i]);
+    // A snapshot: a component may create objects (growing the list) while it is told.
+    std::vector<std::pair<Component*, std::weak_ptr<const void>>> told;
+    for (const auto& object : scenes_.active().objects()) {
+        if (!object->activeInHierarchy() || object->IsDestroyPending()) continue;
+        for (const auto& component : object->components())
+            if (!component->IsDestroyPending())
+                told.emplace_back(component.get(), component->AliveToken());
+    }
+    for (auto& [component, alive] : told)
+        if (!alive.expired() && !component->IsDestroyPending() &&
+            component->gameObject().activeInHierarchy())
+            deliver(*component);
 }
 
 void Engine::NotifyQuit() {

@@ -42,6 +42,16 @@ bool SceneManager::CheckIndex(int buildIndex, const std::string& what) const {
     return false;
 }
 
+bool SceneManager::RefuseWhilePending(int buildIndex) const {
+    if (!LoadPending()) return false;
+    const int loading = pendingAsync_ ? pendingAsync_->buildIndex_ : pendingIndex_;
+    engine_.log().Warning(
+        "Scene " + Quoted(buildList_[static_cast<size_t>(buildIndex)].name) +
+        " was not loaded: " + Quoted(buildList_[static_cast<size_t>(loading)].name) +
+        " is still loading, and a load in progress is never cancelled.");
+    return true;
+}
+
 bool SceneManager::LoadScene(std::string_view name) {
     int index = BuildIndexOf(name);
     if (!CheckIndex(index, Quoted(name))) return false;
@@ -50,9 +60,8 @@ bool SceneManager::LoadScene(std::string_view name) {
 
 bool SceneManager::LoadScene(int buildIndex) {
     if (!CheckIndex(buildIndex, "with build index " + std::to_string(buildIndex))) return false;
+    if (RefuseWhilePending(buildIndex)) return false;
     pendingIndex_ = buildIndex;
-    if (pendingAsync_) pendingAsync_->superseded_ = true;
-    pendingAsync_.reset();
     return true;
 }
 
@@ -66,10 +75,10 @@ std::shared_ptr<LoadOperation> SceneManager::LoadSceneAsync(std::string_view nam
 std::shared_ptr<LoadOperation> SceneManager::LoadSceneAsync(int buildIndex) {
     if (!CheckIndex(buildIndex, "with build index " + std::to_string(buildIndex)))
         return std::make_shared<LoadOperation>("", buildIndex, true);
-    if (pendingAsync_) pendingAsync_->superseded_ = true;
-    pendingAsync_ = std::make_shared<LoadOperation>(
-        buildList_[static_cast<size_t>(buildIndex)].name, buildIndex);
-    pendingIndex_ = -1;
+    const std::string& name = buildList_[static_cast<size_t>(buildIndex)].name;
+    if (RefuseWhilePending(buildIndex))
+        return std::make_shared<LoadOperation>(name, buildIndex, false, true);
+    pendingAsync_ = std::make_shared<LoadOperation>(name, buildIndex);
     return pendingAsync_;
 }
 

@@ -20,7 +20,8 @@ struct SceneEntry {
 };
 
 // The build's scene list, the active scene, and loads at once or in the background.
-// A load replaces the scene at the end of a frame; the latest request wins.
+// A load replaces the scene at the end of a frame. A load in progress is never cancelled: while
+// one is pending, further requests are refused with a warning and change nothing.
 class SceneManager {
   public:
     explicit SceneManager(Engine& engine);
@@ -33,11 +34,12 @@ class SceneManager {
     Scene& active() { return *active_; }
     bool HasActive() const { return active_ != nullptr; }
 
-    // Replaces the scene at the end of this frame. An unknown scene is an error line and
-    // changes nothing (returns false).
+    // Replaces the scene at the end of this frame. An unknown scene is an error line, a load
+    // already pending is a warning; either changes nothing (returns false).
     bool LoadScene(std::string_view name);
     bool LoadScene(int buildIndex);
-    // Background load; an unknown scene gives a failed handle that reports done at once.
+    // Background load; an unknown scene gives a failed handle that reports done at once, and a
+    // request made while another load is pending a refused one.
     std::shared_ptr<LoadOperation> LoadSceneAsync(std::string_view name);
     std::shared_ptr<LoadOperation> LoadSceneAsync(int buildIndex);
 
@@ -49,7 +51,11 @@ class SceneManager {
     }
     void SetMinimumLoadFrames(int frames) { minLoadFrames_ = frames; }
 
-    // Replaces the scene right now (start-up, tests). Returns false for an unknown scene.
+    // True from a request until its scene has replaced the active one.
+    bool LoadPending() const { return pendingIndex_ >= 0 || pendingAsync_ != nullptr; }
+
+    // Replaces the scene right now (start-up, tests); drops any pending load. Returns false for
+    // an unknown scene.
     bool SwitchNow(std::string_view name);
     bool SwitchNow(int buildIndex);
 
@@ -66,6 +72,7 @@ class SceneManager {
   private:
     void Replace(int buildIndex);
     bool CheckIndex(int buildIndex, const std::string& what) const;
+    bool RefuseWhilePending(int buildIndex) const;
 
     Engine& engine_;
     std::vector<SceneEntry> buildList_;

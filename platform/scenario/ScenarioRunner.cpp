@@ -6,6 +6,9 @@
 #include "core/Scene.h"
 #include "engine/Engine.h"
 #include "scenario/PointerCommands.h"
+#include "scenario/ScenarioControls.h"
+#include "scenario/ScenarioExpectations.h"
+#include "scenario/ScenarioObjects.h"
 #include "ui/Button.h"
 #include "ui/Text.h"
 
@@ -26,7 +29,9 @@ std::string Join(const std::vector<ScenarioToken>& tokens, std::size_t from = 0)
     return out;
 }
 
-bool CompareNumbers(double a, const std::string& op, double b, int line) {
+}  // namespace
+
+bool ScenarioRunner::CompareNumbers(double a, const std::string& op, double b, int line) {
     if (op == "==") return a == b;
     if (op == "!=") return a != b;
     if (op == "<") return a < b;
@@ -36,21 +41,29 @@ bool CompareNumbers(double a, const std::string& op, double b, int line) {
     throw ScenarioError(line, "unknown comparison '" + op + "'; use == != < <= > >=.");
 }
 
-bool CompareTexts(const std::string& a, const std::string& op, const std::string& b, int line) {
+bool ScenarioRunner::CompareTexts(const std::string& a, const std::string& op, const std::string& b,
+                                  int line) {
     if (op == "==") return a == b;
     if (op == "!=") return a != b;
     if (op == "contains") return a.find(b) != std::string::npos;
     throw ScenarioError(line, "texts compare with == != contains, not '" + op + "'.");
 }
 
-std::string FormatNumber(double v) {
+std::string ScenarioRunner::FormatNumber(double v) {
     std::ostringstream out;
     out << v;
     return out.str();
 }
 
+namespace {
+
+// Any object of that name, active or not; NAME#K for the K-th of a repeated name.
+GameObject* Named(ScenarioRunner& r, const std::string& name) {
+    return ScenarioObjects::Find(r.engine().scene(), name, true);
+}
+
 Button* FindButton(Engine& engine, const std::string& name, bool includeInactive) {
-    GameObject* object = engine.scene().Find(name, includeInactive);
+    GameObject* object = ScenarioObjects::Find(engine.scene(), name, includeInactive);
     return object ? object->GetComponent<Button>() : nullptr;
 }
 
@@ -60,6 +73,8 @@ ScenarioRunner::ScenarioRunner(Engine& engine, double frameSeconds)
     : engine_(engine), frameSeconds_(frameSeconds) {
     RegisterBuiltins();
     RegisterPointerCommands(*this);
+    ScenarioExpectations::Register(*this);
+    ScenarioControls::Register(*this);
 }
 
 void ScenarioRunner::RegisterCommand(const std::string& name, Command command) {
@@ -174,7 +189,7 @@ void ScenarioRunner::RegisterBuiltins() {
     });
     RegisterCondition("text", [need](ScenarioRunner& r, const Args& a, int line) {
         need(a, 3, line, "text NAME OP \"TEXT\"");
-        GameObject* object = r.engine().scene().Find(a[0].text, true);
+        GameObject* object = Named(r, a[0].text);
         Text* label = object ? object->GetComponent<Text>() : nullptr;
         const std::string what = "text of " + a[0].text + " " + a[1].text + " " + Quote(a[2].text);
         if (!label) return CheckResult{false, what, "no text label named " + a[0].text};
@@ -184,7 +199,7 @@ void ScenarioRunner::RegisterBuiltins() {
     auto activity = [need](bool wantActive) {
         return [need, wantActive](ScenarioRunner& r, const Args& a, int line) {
             need(a, 1, line, wantActive ? "active NAME" : "inactive NAME");
-            GameObject* object = r.engine().scene().Find(a[0].text, true);
+            GameObject* object = Named(r, a[0].text);
             const std::string what = a[0].text + (wantActive ? " active" : " inactive");
             if (!object) return CheckResult{false, what, "no object named " + a[0].text};
             const bool active = object->activeInHierarchy();
@@ -207,7 +222,7 @@ void ScenarioRunner::RegisterBuiltins() {
     RegisterCondition("not-interactable", clickable(false));
     RegisterCondition("position", [need](ScenarioRunner& r, const Args& a, int line) {
         need(a, 4, line, "position NAME x|y|z OP NUMBER");
-        GameObject* object = r.engine().scene().Find(a[0].text, true);
+        GameObject* object = Named(r, a[0].text);
         const std::string what = a[0].text + " " + a[1].text + " " + a[2].text + " " + a[3].text;
         if (!object) return CheckResult{false, what, "no object named " + a[0].text};
         const glm::vec3 p = object->transform().position();
@@ -365,7 +380,7 @@ void ScenarioRunner::RegisterBuiltins() {
     RegisterCommand("set-active",
                     [](ScenarioRunner& r, const ScenarioLine& l) -> std::optional<CheckResult> {
                         ExpectArgs(l, 2, 2, "set-active NAME on|off");
-                        GameObject* object = r.engine().scene().Find(l.args[0].text, true);
+                        GameObject* object = Named(r, l.args[0].text);
                         if (!object)
                             return CheckResult{false, "an object named " + l.args[0].text, "none"};
                         if (l.args[1].text != "on" && l.args[1].text != "off")

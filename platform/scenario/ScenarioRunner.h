@@ -62,6 +62,11 @@ class ScenarioRunner {
                            const char* usage);
     static double Number(const ScenarioToken& token, int line);
     static int Integer(const ScenarioToken& token, int line);
+    // OP: == != < <= > >= for numbers, == != contains for texts; another is a script error.
+    static bool CompareNumbers(double a, const std::string& op, double b, int line);
+    static bool CompareTexts(const std::string& a, const std::string& op, const std::string& b,
+                             int line);
+    static std::string FormatNumber(double v);
 
     CheckResult Evaluate(const std::vector<ScenarioToken>& condition, int line);
 

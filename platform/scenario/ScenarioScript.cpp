@@ -35,9 +35,10 @@ std::vector<ScenarioToken> Tokenize(const std::string& line, int number) {
                 throw ScenarioError(number, "a quoted text is not closed; add the ending \".");
             tokens.push_back(std::move(token));
         } else {
+            // Inside a word '#' belongs to it: Rock#2 names the second object called Rock.
             ScenarioToken token;
             while (i < line.size() && !std::isspace(static_cast<unsigned char>(line[i])) &&
-                   line[i] != '"' && line[i] != '#')
+                   line[i] != '"')
                 token.text += line[i++];
             tokens.push_back(std::move(token));
         }

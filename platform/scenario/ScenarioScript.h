@@ -30,7 +30,7 @@ class ScenarioError : public std::runtime_error {
 };
 
 // Splits a script into lines of words and "quoted texts" (\" and \\ inside quotes);
-// `#` outside quotes starts a comment. Blank lines are skipped.
+// `#` at the start of a word (outside quotes) starts a comment. Blank lines are skipped.
 std::vector<ScenarioLine> ParseScenario(const std::string& text);
 
 }  // namespace gf

@@ -100,6 +100,19 @@ TEST_F(GarageTest, ExactCashUnlocksAndLeavesNothingWithoutChoosing) {
     EXPECT_EQ(engine->scene().name(), "Level Selection");
 }
 
+TEST_F(GarageTest, TheSeparateBuyControlOpensADialogTheBackKeyDoesNotSee) {
+    Open("Vehicle Selection", [](SavedPrefs& p) { p.SetInt("Earning", 100); });
+    Click("CarSelect(2)");
+    Click("BuyBtn");
+    EXPECT_TRUE(Active("InsufficientCashDialoge"));
+    EXPECT_FALSE(garage().IsInsufficeint);
+    Click("InsufficeintNo");
+    engine->prefs().SetInt("Earning", 99999);
+    Click("BuyBtn");
+    EXPECT_TRUE(Active("UnLockDialoge"));
+    EXPECT_FALSE(garage().IsUnlock);
+}
+
 TEST_F(GarageTest, BackKeyClosesTheUnlockDialogThenLeavesForTheMenu) {
     Open("Vehicle Selection", [](SavedPrefs& p) { p.SetInt("Earning", 99999); });
     Click("CarSelect(3)");

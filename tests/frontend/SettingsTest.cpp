@@ -31,7 +31,9 @@ TEST_F(SettingsTest, FreshInstallShowsLowSchemeZeroSoundAndMusicOn) {
     EXPECT_TRUE(Active("SetSound(0).Glow"));
     EXPECT_TRUE(Active("SetMusic(0).Glow"));
     EXPECT_TRUE(Active("SettingsSound"));
-    EXPECT_EQ(engine->quality().level(), 0);
+    // The settings applied level 0 when the menu started; its quality panel, starting after
+    // them, then applied its low preset.
+    EXPECT_EQ(engine->quality().level(), 2);
     EXPECT_TRUE(engine->log().Contains("Music :0"));
     EXPECT_TRUE(engine->log().Contains("Sound :0"));
 }
@@ -77,6 +79,26 @@ TEST_F(SettingsTest, CancelRestoresTheSavedValuesButNotTheSources) {
     EXPECT_FALSE(frontend::CashText::instance()->settingsOpen());
     Click("SettingFunc");
     EXPECT_FALSE(Active("SettingsSound"));  // until the screen starts again
+}
+
+// Every scene that carries the settings applies the saved ones when it starts, dialog hidden.
+TEST_F(SettingsTest, SavedSettingsApplyWhenTheSceneStartsWithTheDialogHidden) {
+    for (const char* scene : {"MainMenu", "Vehicle Selection", "Level Selection"}) {
+        Open(scene, [](SavedPrefs& p) {
+            p.SetInt("Privacy", 1);
+            p.SetInt("settingpannel", 1);
+            p.SetInt("Graphics", 1);
+            p.SetInt("Controls", 3);
+        });
+        Frames(1);
+        EXPECT_FALSE(Active("SettingDialoge")) << scene;
+        EXPECT_TRUE(engine->vehicleSettings().useAccelerometer) << scene;
+        EXPECT_FALSE(engine->vehicleSettings().useSteeringWheel) << scene;
+        EXPECT_EQ(TextOf("gfxText"), "Medium") << scene;
+        if (std::string(scene) != "MainMenu") {  // there the quality panel's preset starts last
+            EXPECT_EQ(engine->quality().level(), 1) << scene;
+        }
+    }
 }
 
 TEST_F(SettingsTest, QualityPanelOpensOnceAndAppliesItsLevels) {

@@ -127,5 +127,28 @@ TEST_F(SingleScreenMenuTest, TheDialogChargesItsOwnVehicleAndNeverBelowZero) {
     EXPECT_EQ(engine->prefs().GetInt("Earning"), 2999);
 }
 
+TEST_F(SingleScreenMenuTest, PurchaseFacesSayItInWordsAndTheQualityPanelStepsGraphics) {
+    Open("Single Screen Menu", [](SavedPrefs& p) {
+        p.SetInt("Earning", 1000);
+        p.SetInt("Graphics", 1);
+    });
+    showroom().Right();
+    showroom().Buy();
+    EXPECT_EQ(TextOf("buyDialog"), "Not enough cash");
+    showroom().CloseBuyDialog();
+    engine->prefs().SetInt("Earning", 2000);
+    showroom().Buy();
+    EXPECT_EQ(TextOf("buyDialog"), "Buy this vehicle for 1500?");
+    // The saved graphics level applied at start; the panel's stepper changes it.
+    EXPECT_EQ(engine->quality().level(), 1);
+    EXPECT_EQ(TextOf("gfxText"), "Medium");
+    EXPECT_EQ(Find("SetGfxLeft")->transform().parent()->gameObject().name(), "qualityPanel");
+    Click("StartQuality");
+    Click("SetGfxRight");
+    EXPECT_EQ(TextOf("gfxText"), "High");
+    EXPECT_EQ(engine->quality().level(), 2);
+    EXPECT_EQ(engine->prefs().GetInt("Graphics"), 2);
+}
+
 }  // namespace
 }  // namespace gf::test

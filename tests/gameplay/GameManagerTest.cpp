@@ -129,21 +129,48 @@ TEST_F(GameManagerTest, BackKeyStillWorksAfterTheOutcome) {
     EXPECT_TRUE(gm().isExitOpen());
 }
 
-TEST_F(GameManagerTest, ExitNoClosesTheDialogButLeavesTheTimeScale) {
+TEST_F(GameManagerTest, ExitNoClosesTheDialogAndTheGamePlaysOnAtNormalSpeed) {
     Back();
+    EXPECT_DOUBLE_EQ(timeScale(), 0.001);
     gm().ExitNo();
     EXPECT_FALSE(Active("ExitDialoge"));
-    EXPECT_DOUBLE_EQ(timeScale(), 0.001);
+    EXPECT_FALSE(gm().isExitOpen());
+    EXPECT_DOUBLE_EQ(timeScale(), 1.0);
     gm().ExitYes();
     EXPECT_TRUE(engine->application().quitRequested());
+}
+
+TEST_F(GameManagerTest, RestartPressedJustAfterAWinLandsOnThePaidResults) {
+    engine->prefs().SetInt("Earning", 10);
+    gm().missionCondition = true;
+    engine->Step(kFrame);
+    gm().PauseGame();
+    gm().Restart();
+    EXPECT_TRUE(
+        engine->log().Contains("Scene 'GamePlay' was not loaded: 'Game Over' is still loading"));
+    StepFrames(*engine, 8);
+    EXPECT_EQ(engine->scene().name(), "Game Over");
+    EXPECT_EQ(engine->prefs().GetInt("Earning"), 210);
+    EXPECT_DOUBLE_EQ(timeScale(), 1.0);
+}
+
+TEST_F(GameManagerTest, AWinAfterRestartWasPressedIsNotRecorded) {
+    engine->prefs().SetString("GameOver", "Crash");
+    gm().Restart();
+    gm().missionCondition = true;
+    engine->Step(kFrame);
+    EXPECT_EQ(engine->prefs().GetString("GameOver"), "Crash");
+    EXPECT_DOUBLE_EQ(timeScale(), 1.0);
+    StepFrames(*engine, 8);
+    EXPECT_EQ(engine->scene().name(), "GamePlay");
 }
 
 struct PhoneOrNot : GamePlayFixture, ::testing::WithParamInterface<RuntimePlatform> {
     void Prepare() override { engine->application().SetPlatform(GetParam()); }
 };
 
-TEST_P(PhoneOrNot, RestartAndMenuResetTheTimeScaleOnlyOnPhones) {
-    const double expected = GetParam() == RuntimePlatform::Desktop ? 0.02 : 1.0;
+TEST_P(PhoneOrNot, RestartAndMenuResetTheTimeScaleOnEveryPlatform) {
+    const double expected = 1.0;
     gm().PauseGame();
     gm().Restart();
     EXPECT_TRUE(Active("Loading"));
@@ -171,6 +198,12 @@ TEST_F(GameManagerTest, IncreamentEarningAddsToTheCash) {
     engine->prefs().SetInt("Earning", 50);
     gm().IncreamentEarning(25);
     EXPECT_EQ(engine->prefs().GetInt("Earning"), 75);
+    engine->prefs().SetInt("Earning", INT32_MAX - 10);
+    gm().IncreamentEarning(25);
+    EXPECT_EQ(engine->prefs().GetInt("Earning"), INT32_MAX);
+    engine->prefs().SetInt("Earning", INT32_MIN + 10);
+    gm().IncreamentEarning(-25);
+    EXPECT_EQ(engine->prefs().GetInt("Earning"), INT32_MIN);
 }
 
 TEST(ClockTextTest, MinutesOrSeconds) {

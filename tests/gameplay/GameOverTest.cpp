@@ -8,6 +8,7 @@
 #include "scenes/BuildScenes.h"
 #include "support/TestEngine.h"
 #include "ui/Button.h"
+#include "ui/CanvasRect.h"
 #include "ui/Text.h"
 
 namespace gf::test {
@@ -60,6 +61,41 @@ TEST_F(GameOverTest, WinOnTheHighestLevelUnlocksTheNextAndPays) {
     EXPECT_TRUE(engine->log().Contains("GameOver=LevelCompleted Earning=200"));
     EXPECT_FALSE(monetisation::AdsLoader::instance()->bannerVisible());
     EXPECT_TRUE(engine->application().neverSleep());
+}
+
+// Edited or damaged stores: the sums stop at the ends of the 32-bit range instead of wrapping.
+TEST_F(GameOverTest, PaymentAndUnlockSaturateAtTheIntRange) {
+    const struct {
+        Saved saved;
+        int earning, unlocked;
+    } cases[] = {
+        {{"LevelCompleted", INT32_MAX, INT32_MAX, INT32_MAX - 48, 200}, INT32_MAX, INT32_MAX},
+        {{"LevelCompleted", 3, 3, INT32_MAX, INT32_MAX}, INT32_MAX, 4},
+        {{"Crash", 1, 1, INT32_MIN + 5, -100}, INT32_MIN, 1},
+    };
+    for (const auto& c : cases) {
+        Open(c.saved);
+        EXPECT_EQ(Pref("Earning"), c.earning) << c.saved.earning;
+        EXPECT_EQ(Pref("UnlockedLevel"), c.unlocked) << c.saved.unlocked;
+    }
+}
+
+TEST_F(GameOverTest, TheResultsButtonsStandApartWithEvenGaps) {
+    Open({"LevelCompleted", 1, 1, 0, 200});
+    auto rect = [&](const char* name) -> const CanvasRect& {
+        return *Find(name)->GetComponent<CanvasRect>();
+    };
+    auto gap = [&](const char* left, const char* right) {
+        const CanvasRect& a = rect(left);
+        const CanvasRect& b = rect(right);
+        return (b.position.x - b.size.x / 2) - (a.position.x + a.size.x / 2);
+    };
+    const float top = gap("RestartBtnFun", "NextBtnFun");
+    EXPECT_GE(top, 40.0f);
+    EXPECT_FLOAT_EQ(gap("HomeBtnFun", "RateNow"), top);
+    const CanvasRect& next = rect("NextBtnFun");
+    const CanvasRect& home = rect("HomeBtnFun");
+    EXPECT_GE((home.position.y - home.size.y / 2) - (next.position.y + next.size.y / 2), 20.0f);
 }
 
 TEST_F(GameOverTest, WinOnAnOlderLevelUnlocksNothingButStillPays) {

@@ -53,6 +53,27 @@ TEST_F(RockAndHealthTest, ATenHealthVehicleDiesToOneRockAndReadsMinusTen) {
                     0.0f);  // the bar's floor
 }
 
+TEST_F(RockAndHealthTest, TheHealthBarSpansTheVehiclesStartingHealthAndStartsFull) {
+    setup.health = 100.0f;  // on a bar the scene made 0-200
+    setup.spawnDistance = 300.0f;
+    Load();
+    const Slider* bar = engine->scene().Find("healthSLider")->GetComponent<Slider>();
+    EXPECT_FLOAT_EQ(bar->minValue, 0.0f);
+    EXPECT_FLOAT_EQ(bar->maxValue, 100.0f);
+    EXPECT_FLOAT_EQ(bar->normalizedValue(), 1.0f);
+    health().TakeDamage(100.0f);
+    EXPECT_FLOAT_EQ(bar->normalizedValue(), 0.0f);
+}
+
+TEST_F(RockAndHealthTest, TheSnowfallTrailsTheVehicleEvenAtLowFrameRates) {
+    setup.spawnDistance = 300.0f;
+    Load();
+    Transform& snow = engine->scene().Find("Snowfall")->transform();
+    for (int i = 0; i < 66; ++i) engine->Step(0.3);  // 20 s of 0.3-s frames
+    const glm::vec3 gap = snow.position() - vehicle().transform().position();
+    EXPECT_LT(glm::length(gap), 1.0f) << snow.position().z;
+}
+
 TEST_F(RockAndHealthTest, ARockOnAPlayerTaggedObjectWithoutHealthOnlyLogs) {
     setup.spawnDistance = 300.0f;
     Load();

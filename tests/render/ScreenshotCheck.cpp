@@ -78,11 +78,11 @@ int Hud(const char* file) {
         return c[1] > c[0] + 20 && c[1] > c[2] + 20;
     });
     Check(green > 0.9, "health bar fill is green at its place (" + std::to_string(green) + ")");
-    // Its empty right end is the dark bar background.
-    const double dark = Share(p, 440, 52, 460, 68, [](const unsigned char* c) {
-        return c[0] < 110 && c[1] < 80 && c[2] < 80;
+    // At full health the bar is filled to its right end.
+    const double full = Share(p, 440, 52, 460, 68, [](const unsigned char* c) {
+        return c[1] > c[0] + 20 && c[1] > c[2] + 20;
     });
-    Check(dark > 0.9, "health bar background at its right end (" + std::to_string(dark) + ")");
+    Check(full > 0.9, "health bar filled to its right end (" + std::to_string(full) + ")");
     return failures ? 1 : 0;
 }
 

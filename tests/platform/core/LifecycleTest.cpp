@@ -200,5 +200,74 @@ TEST_F(LifecycleTest, TransformWorldPoseFollowsParent) {
     EXPECT_NEAR(child.transform().forward().z, 1.0f, 1e-5);
 }
 
+// Destroys its own object when it wakes, as a second copy of a kept-alive component does.
+struct DestroysItselfOnAwake : Recorder {
+    using Recorder::Recorder;
+    void Awake() override {
+        Recorder::Awake();
+        scene().Destroy(gameObject());
+    }
+};
+
+TEST_F(LifecycleTest, ObjectMarkedForDestroyInAwakeNeverStarts) {
+    Load([this](Scene& s) {
+        s.CreateObject("copy").AddComponent<DestroysItselfOnAwake>(journal, "built");
+    });
+    Template tmpl{"made", [this](GameObject& root) {
+                      root.AddComponent<DestroysItselfOnAwake>(journal, "made");
+                  }};
+    engine->scene().Instantiate(tmpl, {0, 0, 0});
+    engine->Step(kNoFixedStep);
+    engine->Step(kNoFixedStep);
+    EXPECT_THAT(Take(), ElementsAre("built:Awake", "built:OnEnable", "made:Awake", "made:OnEnable",
+                                    "built:OnDisable", "built:OnDestroy", "made:OnDisable",
+                                    "made:OnDestroy"));
+}
+
+// Records, and makes more recorders each time it hears the application's pause or quit.
+struct MakesRecordersWhenTold : Recorder {
+    using Recorder::Recorder;
+    std::vector<std::string>* journal = nullptr;
+    void Make() {
+        for (int i = 0; i < 64; ++i)
+            scene().CreateObject("made").AddComponent<Recorder>(*journal, "made");
+    }
+    void OnApplicationPause(bool paused) override {
+        Recorder::OnApplicationPause(paused);
+        Make();
+    }
+    void OnApplicationQuit() override {
+        Recorder::OnApplicationQuit();
+        Make();
+    }
+};
+
+// Growing the object list while it was walked freed the storage under the walk.
+TEST_F(LifecycleTest, PauseAndQuitAreToldToTheComponentsPresentWhenTheyCame) {
+    Load([this](Scene& s) {
+        s.CreateObject("maker").AddComponent<MakesRecordersWhenTold>(journal, "maker").journal =
+            &journal;
+        s.CreateObject("other").AddComponent<Recorder>(journal, "other");
+        s.CreateObject("hidden").AddComponent<Recorder>(journal, "hidden");
+        s.Find("hidden")->SetActive(false);
+    });
+    Take();
+    engine->NotifyPause(true);
+    std::vector<std::string> told;
+    for (const std::string& line : Take())
+        if (line.find("OnApplication") != std::string::npos) told.push_back(line);
+    EXPECT_THAT(told,
+                ElementsAre("maker:OnApplicationPause(true)", "other:OnApplicationPause(true)"));
+    engine->NotifyQuit();
+    told.clear();
+    for (const std::string& line : Take())
+        if (line.find("OnApplication") != std::string::npos) told.push_back(line);
+    // The 64 made while the pause was told hear the quit; the 64 made while it is told do not.
+    ASSERT_EQ(told.size(), 2u + 64u);
+    EXPECT_EQ(told[0], "maker:OnApplicationQuit");
+    EXPECT_EQ(told[1], "other:OnApplicationQuit");
+    EXPECT_EQ(std::count(told.begin(), told.end(), "made:OnApplicationQuit"), 64);
+}
+
 }  // namespace
 }  // namespace gf::test

@@ -82,7 +82,7 @@ TEST(SceneManagerTest, BackgroundLoadHoldsNinetyPercentForAFrame) {
     EXPECT_EQ(engine->scene().name(), "Second Scene");
 }
 
-TEST(SceneManagerTest, BackgroundLoadByRealTimeAndLaterRequestWins) {
+TEST(SceneManagerTest, BackgroundLoadByRealTimeIsNeverCancelledByALaterRequest) {
     auto engine = TwoScenes();
     engine->scenes().SetMinimumLoadTime(0.5);
     engine->time().SetTimeScale(0.02);  // real time, not game time
@@ -91,10 +91,30 @@ TEST(SceneManagerTest, BackgroundLoadByRealTimeAndLaterRequestWins) {
     EXPECT_GT(first->progress(), 0.1f);
     EXPECT_LT(first->progress(), 0.9f);
     auto second = engine->scenes().LoadSceneAsync("First");
-    StepFrames(*engine, 32);
-    EXPECT_FALSE(first->isDone());
+    EXPECT_TRUE(second->refused());
     EXPECT_TRUE(second->isDone());
-    EXPECT_EQ(engine->scene().name(), "First");
+    EXPECT_FALSE(engine->scenes().LoadScene("First"));  // at once: refused as well
+    const LogLevel warning = LogLevel::Warning;
+    EXPECT_EQ(engine->log().Count("is still loading"), 2u);
+    EXPECT_TRUE(engine->log().Contains(
+        "Scene 'First' was not loaded: 'Second Scene' is still loading", &warning));
+    StepFrames(*engine, 32);
+    EXPECT_TRUE(first->isDone());
+    EXPECT_FALSE(first->failed());
+    EXPECT_EQ(engine->scene().name(), "Second Scene");
+    // Once it has landed, a new request is taken again.
+    EXPECT_FALSE(engine->scenes().LoadSceneAsync("First")->refused());
+}
+
+TEST(SceneManagerTest, ALoadAtOnceRefusesABackgroundLoadUntilItLands) {
+    auto engine = TwoScenes();
+    EXPECT_TRUE(engine->scenes().LoadScene("Second Scene"));
+    auto later = engine->scenes().LoadSceneAsync("First");
+    EXPECT_TRUE(later->refused());
+    EXPECT_TRUE(later->failed());
+    engine->Step(kFrame);
+    EXPECT_EQ(engine->scene().name(), "Second Scene");
+    EXPECT_FALSE(engine->scenes().LoadPending());
 }
 
 TEST(SceneManagerTest, SurvivorKeepsItsStateAcrossALoad) {

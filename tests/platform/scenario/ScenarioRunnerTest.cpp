@@ -1,5 +1,7 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "core/ScriptFace.h"
 #include "scenario/ScenarioRunner.h"
 #include "support/TestEngine.h"
 #include "ui/Button.h"
@@ -163,6 +165,158 @@ TEST_F(ScenarioRunnerTest, KeysReachComponentsForTheirFrame) {
     EXPECT_EQ(watcher.backs, 2);
     EXPECT_FLOAT_EQ(watcher.maxVertical, 1.0f);
     EXPECT_FALSE(engine->input().GetKey(Key::Up));
+}
+
+// Publishes a flag, a number and a text, and two operations, one taking a number.
+struct Probe : Component {
+    bool open = false;
+    double amount = 1.5;
+    int calls = 0;
+    void Publish(ScriptFace& face) override {
+        face.SetType("Probe");
+        face.Field("open", open);
+        face.Field("amount", amount);
+        face.Field("title", std::string("Free Cash"));
+        face.Call("Toggle", [this] {
+            open = !open;
+            ++calls;
+        });
+        face.CallWith("Add", [this](double v) { amount += v; });
+    }
+};
+
+TEST_F(ScenarioRunnerTest, CallsOperationsAndComparesPublishedFields) {
+    Probe& probe = engine->scene().CreateObject("Box").AddComponent<Probe>();
+    auto result = runner.Run(R"(expect field Box Probe.open == false
+call Box.Toggle
+expect field Box Probe.open == true
+expect field Box Probe.open != false
+call Box.Add 2
+expect field Box Probe.amount == 3.5
+expect field Box Probe.amount > 3
+expect field Box Probe.title contains "Cash"
+)");
+    ASSERT_TRUE(result.passed()) << result.message;
+    EXPECT_EQ(probe.calls, 1);
+    const std::pair<const char*, const char*> failures[] = {
+        {"expect field Box Probe.amount < 1",
+         "line 1: expected Box Probe.amount < 1, found Probe.amount = 3.5"},
+        {"expect field Box Probe.size == 1",
+         "line 1: expected Box Probe.size == 1, found Probe publishes no field size"},
+        {"expect field Box Other.x == 1",
+         "line 1: expected Box Other.x == 1, found Box has no Other that publishes fields"},
+        {"call Box.Open", "line 1: expected an operation Open on Box, found none"},
+        {"call Nowhere.Toggle", "line 1: expected an object named Nowhere, found none"},
+    };
+    for (const auto& [script, message] : failures) {
+        auto r = runner.Run(script);
+        EXPECT_EQ(r.exitCode(), 1) << script;
+        EXPECT_EQ(r.message, message);
+    }
+    const std::pair<const char*, const char*> bad[] = {
+        {"call Box.Add", "line 1: Add takes one number."},
+        {"call Box.Toggle 3", "line 1: Toggle takes no argument."},
+        {"expect field Box Probe.open == 1",
+         "line 1: this field is a flag: compare it with true or false."},
+        {"expect field Box open == true",
+         "line 1: name the field as Component.field, e.g. GameManager.IsGame."},
+        {"call Box", "line 1: usage: call NAME.Operation [ARG], e.g. call GameManager.TimeControl"},
+    };
+    for (const auto& [script, message] : bad) {
+        auto r = runner.Run(script);
+        EXPECT_EQ(r.exitCode(), 2) << script;
+        EXPECT_EQ(r.message, message);
+    }
+}
+
+TEST_F(ScenarioRunnerTest, RepeatedNamesAreCountedAndScalesRead) {
+    for (float s : {1.0f, 2.0f, 3.0f}) {
+        GameObject& o = engine->scene().CreateObject("Rock");
+        o.transform().localScale = glm::vec3(s, 1.0f, 0.5f);
+        o.SetActive(s != 2.0f);
+    }
+    auto result = runner.Run(R"(expect scale Rock x == 1
+expect scale Rock#1 z == 0.5
+expect inactive Rock#2
+expect scale Rock#2 x == 2
+expect scale Rock#3 x > 2.5   # the third
+expect active Rock#3
+)");
+    ASSERT_TRUE(result.passed()) << result.message;
+    EXPECT_EQ(runner.Run("expect active Rock#4").message,
+              "line 1: expected Rock#4 active, found no object named Rock#4");
+    EXPECT_EQ(runner.Run("expect scale Rock#3 y != 1").message,
+              "line 1: expected scale of Rock#3 y != 1, found y = 1");
+}
+
+TEST_F(ScenarioRunnerTest, LogLinesAreCountedOrRuledOut) {
+    engine->log().Info("Got It");
+    engine->log().Warning("Got It again");
+    auto result = runner.Run(R"(expect log-count "Got It" == 2
+expect log-count "again" < 2
+expect no-log "Missed"
+)");
+    ASSERT_TRUE(result.passed()) << result.message;
+    EXPECT_EQ(runner.Run("expect no-log \"again\"").message,
+              "line 1: expected no log line containing \"again\", found \"Got It again\"");
+    EXPECT_EQ(runner.Run("expect log-count \"Got\" == 1").message,
+              "line 1: expected log lines containing \"Got\" == 1, found 2");
+}
+
+TEST_F(ScenarioRunnerTest, TheBannerAndTheShownAdsOfTheNetworks) {
+    AdBanner& banner = engine->adNetworks().banner;
+    banner.visible = true;
+    banner.anchor = AdBanner::Anchor::TopRight;
+    engine->adNetworks().Pixa().Initialize("pixa-app");
+    engine->adNetworks().Lumen().Initialize("lumen-key");
+    engine->adNetworks().Pixa().Show(AdKind::Interstitial, {});
+    engine->adNetworks().Pixa().Show(AdKind::Interstitial, {});
+    engine->adNetworks().Lumen().Show(AdKind::Rewarded, {});
+    auto result = runner.Run(R"(expect banner visible
+expect banner visible top-right
+expect ads-shown "Pixa interstitial" == 2
+expect ads-shown "Lumen rewarded" == 1
+expect ads-shown "Vireo video" == 0
+)");
+    ASSERT_TRUE(result.passed()) << result.message;
+    EXPECT_EQ(runner.Run("expect banner visible bottom").message,
+              "line 1: expected banner visible at bottom, found banner visible at top-right");
+    banner.visible = false;
+    EXPECT_TRUE(runner.Run("expect banner hidden").passed());
+    EXPECT_EQ(runner.Run("expect banner shown").exitCode(), 2);
+}
+
+TEST_F(ScenarioRunnerTest, KeysHeldTogetherUntilReleasedTiltAndTimeScale) {
+    struct Watcher : Component {
+        std::vector<std::string> frames;
+        glm::vec3 tilt{0.0f};
+        void Update() override {
+            const Input& in = engine().input();
+            frames.push_back(std::string(in.GetKey(Key::Up) ? "U" : "-") +
+                             (in.GetKey(Key::Left) ? "L" : "-"));
+            tilt = in.tilt();
+        }
+    };
+    auto& watcher = engine->scene().CreateObject("w").AddComponent<Watcher>();
+    auto result = runner.Run(R"(frames 1
+press up
+press left
+frames 2
+release left
+frames 1
+release up
+frames 1
+tilt 0.5 -0.8 0.1
+set-timescale 0.25
+frames 1
+)");
+    ASSERT_TRUE(result.passed()) << result.message;
+    EXPECT_THAT(watcher.frames, ::testing::ElementsAre("--", "UL", "UL", "U-", "--", "--"));
+    EXPECT_FLOAT_EQ(watcher.tilt.x, 0.5f);
+    EXPECT_FLOAT_EQ(watcher.tilt.y, -0.8f);
+    EXPECT_DOUBLE_EQ(engine->time().timeScale(), 0.25);
+    EXPECT_EQ(runner.Run("set-timescale -1").exitCode(), 2);
+    EXPECT_EQ(runner.Run("press jump").exitCode(), 2);
 }
 
 }  // namespace

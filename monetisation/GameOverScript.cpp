@@ -1,0 +1,31 @@
+#include "monetisation/GameOverScript.h"
+
+#include "core/ScriptFace.h"
+#include "engine/Engine.h"
+#include "monetisation/AdsLoader.h"
+
+namespace gf::monetisation {
+
+void GameOverScript::GOHome() {
+    if (AdsLoader* ads = AdsLoader::For(*this)) ads->GameOver_HomeAds();
+    engine().scenes().LoadSceneAsync("Main Menu");
+}
+
+void GameOverScript::GO_NextPlay() {
+    if (AdsLoader* ads = AdsLoader::For(*this)) ads->GameOver_NextAds();
+    engine().scenes().LoadSceneAsync("Main Menu");
+}
+
+void GameOverScript::GO_RestartPlay() {
+    if (AdsLoader* ads = AdsLoader::For(*this)) ads->GameOver_RestartAds();
+    engine().scenes().LoadSceneAsync("Game Over");
+}
+
+void GameOverScript::Publish(ScriptFace& face) {
+    face.SetType("GameOverScript");
+    face.Call("GOHome", [this] { GOHome(); });
+    face.Call("GO_NextPlay", [this] { GO_NextPlay(); });
+    face.Call("GO_RestartPlay", [this] { GO_RestartPlay(); });
+}
+
+}  // namespace gf::monetisation

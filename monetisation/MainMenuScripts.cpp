@@ -1,0 +1,19 @@
+#include "monetisation/MainMenuScripts.h"
+
+#include "core/ScriptFace.h"
+#include "engine/Engine.h"
+#include "monetisation/AdsLoader.h"
+
+namespace gf::monetisation {
+
+void MainMenuScripts::MainMenuPlay() {
+    if (AdsLoader* ads = AdsLoader::For(*this)) ads->MainMenu_Ads();
+    engine().scenes().LoadSceneAsync("Pause");
+}
+
+void MainMenuScripts::Publish(ScriptFace& face) {
+    face.SetType("MainMenuScripts");
+    face.Call("MainMenuPlay", [this] { MainMenuPlay(); });
+}
+
+}  // namespace gf::monetisation

@@ -1,0 +1,22 @@
+#include "progress/SavedCounter.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "prefs/SavedPrefs.h"
+
+namespace gf::progress {
+
+int SavedCounter::Saturate(long long a, long long b) {
+    // Both fit in 32 bits at the callers, so the 64-bit sum cannot overflow.
+    const long long sum = a + b;
+    return static_cast<int>(std::clamp<long long>(sum, INT32_MIN, INT32_MAX));
+}
+
+int SavedCounter::Add(SavedPrefs& prefs, std::string_view key, long long amount) {
+    const int value = Saturate(prefs.GetInt(key), amount);
+    prefs.SetInt(key, value);
+    return value;
+}
+
+}  // namespace gf::progress
