@@ -231,7 +231,7 @@ static Adapter& Need(Adapter* adapter, const char* network) {
 // Without a Vireo helper its zones find no ad, and the chain goes on.
 void AdsLoader::ShowVireo(const std::string& zone, const std::function<void()>& whenNoAd) {
     if (VireoAdsHelper* vireo = VireoAdsHelper::instance()) {
-        vireo->ShowAd(zone, whenNoAd);
+        vireo->ShowAd(zone, VireoAdsHelper::NextInChain(whenNoAd));
     } else if (whenNoAd) {
         whenNoAd();
     }

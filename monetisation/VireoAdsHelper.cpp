@@ -31,7 +31,7 @@ void VireoAdsHelper::Start() {
     log.Info("Running precheck for Vireo Ads initialization...");
     const AdIds* ids = AdIds::_instance();
     const std::string gameId = ids ? ids->VireoAdId : "";
-    if (!engine().application().IsPhone()) {
+    if (!isSupported()) {
         log.Warning("Vireo Ads is not supported on the current runtime platform.");
         return;
     }
@@ -64,21 +64,48 @@ bool VireoAdsHelper::isInitialized() const {
     return engine().adNetworks().Vireo().initialized();
 }
 
+bool VireoAdsHelper::isShowing() const {
+    return engine().adNetworks().Vireo().showing();
+}
+
+bool VireoAdsHelper::isSupported() const {
+    return engine().application().IsPhone();
+}
+
 bool VireoAdsHelper::IsReady(const std::string& zoneID) const {
     return engine().adNetworks().Vireo().IsReady(KindOf(zoneID));
 }
 
-void VireoAdsHelper::ShowAd(const std::string& zoneID, const Callback& whenNoAd) {
+void VireoAdsHelper::ShowAd(const std::string& zoneID, const NextInChain& whenNoAd) {
     try {
         isNative = zoneID == "video";
         if (IsReady(zoneID)) {
             ShowAd(zoneID, {}, {}, {}, {});
-        } else if (whenNoAd) {
-            whenNoAd();
+        } else if (whenNoAd.call) {
+            whenNoAd.call();
         }
     } catch (const std::exception& e) {
         engine().log().Info(e.what());
     }
+}
+
+void VireoAdsHelper::ShowAd() {
+    ShowAd("", {}, {}, {}, {});
+}
+
+void VireoAdsHelper::ShowAd(const std::string& zoneID, Callback handleFinished) {
+    ShowAd(zoneID, std::move(handleFinished), {}, {}, {});
+}
+
+void VireoAdsHelper::ShowAd(const std::string& zoneID, Callback handleFinished,
+                            Callback handleSkipped) {
+    ShowAd(zoneID, std::move(handleFinished), std::move(handleSkipped), {}, {});
+}
+
+void VireoAdsHelper::ShowAd(const std::string& zoneID, Callback handleFinished,
+                            Callback handleSkipped, Callback handleFailed) {
+    ShowAd(zoneID, std::move(handleFinished), std::move(handleSkipped), std::move(handleFailed),
+           {});
 }
 
 void VireoAdsHelper::ShowAd(const std::string& zoneID, Callback handleFinished,

@@ -15,6 +15,12 @@ namespace gf::monetisation {
 class VireoAdsHelper : public Component {
   public:
     using Callback = std::function<void()>;
+    // The scheduler's next call of its chain when a zone has no ad. Explicit, so that a lambda
+    // handed to ShowAd is always a result callback.
+    struct NextInChain {
+        explicit NextInChain(Callback next = {}) : call(std::move(next)) {}
+        Callback call;
+    };
 
     // The live helper, or null when none was created.
     static VireoAdsHelper* instance();
@@ -24,11 +30,21 @@ class VireoAdsHelper : public Component {
 
     // The scheduler's entry: shows the zone's ad when one is ready, otherwise makes `whenNoAd`,
     // the next call of the scheduler's chain (none after "video").
-    void ShowAd(const std::string& zoneID, const Callback& whenNoAd = {});
+    void ShowAd(const std::string& zoneID, const NextInChain& whenNoAd = NextInChain{});
+    // The SDK's default zone, with no callbacks.
+    void ShowAd();
+    // Callbacks left out are empty.
+    void ShowAd(const std::string& zoneID, Callback handleFinished);
+    void ShowAd(const std::string& zoneID, Callback handleFinished, Callback handleSkipped);
+    void ShowAd(const std::string& zoneID, Callback handleFinished, Callback handleSkipped,
+                Callback handleFailed);
     void ShowAd(const std::string& zoneID, Callback handleFinished, Callback handleSkipped,
                 Callback handleFailed, Callback onContinue);
-    bool IsReady(const std::string& zoneID = "") const;
+    bool IsReady() const { return IsReady(""); }
+    bool IsReady(const std::string& zoneID) const;  // "": the default zone
     bool isInitialized() const;
+    bool isShowing() const;
+    bool isSupported() const;  // the SDK runs on the phone platforms only
 
   protected:
     void Awake() override;

@@ -52,8 +52,10 @@ bool AdNetwork::Show(AdKind kind, const std::function<void(AdResult)>& done) {
     ++shown_[Index(kind)];
     if (onShown_) onShown_(*this, kind);
     MarkReady(kind, refill_);
+    showing_ = true;
     if (nextResult_ == AdResult::Failed) {
         Notify(kind, "show failed", "Ad could not be played");
+        showing_ = false;
         if (done) done(nextResult_);
         return true;
     }
@@ -61,6 +63,7 @@ bool AdNetwork::Show(AdKind kind, const std::function<void(AdResult)>& done) {
     if (kind == AdKind::Rewarded) Notify(kind, "started");
     if (kind == AdKind::Rewarded && nextResult_ == AdResult::Finished)
         Notify(kind, "reward", "10 Coins");
+    showing_ = false;
     if (done) done(nextResult_);
     Notify(kind, "closed");
     return true;

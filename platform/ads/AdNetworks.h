@@ -36,6 +36,8 @@ class AdNetwork {
     // Shows a ready ad and reports its result; false (nothing shown) when none is ready. A shown
     // ad is told to the network's owner, which keeps the history.
     bool Show(AdKind kind, const std::function<void(AdResult)>& done);
+    // An ad is on screen: from its opening until its result has been told.
+    bool showing() const { return showing_; }
 
     // The SDK's notices: "loaded", "failed to load", "opened", "started" (rewarded), "reward",
     // "closed", "show failed" (an ad that could not play) and "availability" (rewarded readiness
@@ -65,6 +67,7 @@ class AdNetwork {
     std::array<int, 4> shown_{};
     std::array<int, 4> loads_{};
     bool initialized_ = false;
+    bool showing_ = false;
     bool refill_ = true;
     AdResult nextResult_ = AdResult::Finished;
     Listener listener_;

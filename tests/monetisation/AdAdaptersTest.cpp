@@ -125,9 +125,40 @@ TEST_F(AdAdaptersTest, EachVireoHelperKeepsItsOwnShowState) {
     AdsLoader::instance()->ShowVireo_VideoAd();  // nothing ready: the live helper notes the zone
     EXPECT_TRUE(live.isNative);
     EXPECT_FALSE(second.isNative);
-    second.ShowAd("rewardedVideo", [] {});
+    second.ShowAd("rewardedVideo", VireoAdsHelper::NextInChain([] {}));
     EXPECT_FALSE(second.isNative);
     EXPECT_TRUE(live.isNative);
+}
+
+// The bindable overloads pass empty callbacks for the ones left out, and the properties answer
+// as the SDK does.
+TEST_F(AdAdaptersTest, VireoOverloadsCallTheCallbacksTheyAreGiven) {
+    VireoAdsHelper& vireo = *VireoAdsHelper::instance();
+    EXPECT_TRUE(vireo.isSupported());
+    EXPECT_TRUE(vireo.isInitialized());
+    EXPECT_FALSE(vireo.isShowing());
+    EXPECT_TRUE(vireo.IsReady());
+    std::vector<std::string> calls;
+    bool showingInCallback = false;
+    vireo.ShowAd("rewardedVideo", [&] {
+        calls.push_back("finished");
+        showingInCallback = vireo.isShowing();
+    });
+    EXPECT_EQ(calls, std::vector<std::string>{"finished"});
+    EXPECT_FALSE(showingInCallback);  // the result is told once the ad has closed
+    networks.Vireo().SetNextResult(AdResult::Skipped);
+    vireo.ShowAd(
+        "rewardedVideo", [&] { calls.push_back("finished"); }, [&] { calls.push_back("skipped"); });
+    networks.Vireo().SetNextResult(AdResult::Failed);
+    networks.Vireo().SetReady(AdKind::Rewarded, true);
+    vireo.ShowAd(
+        "rewardedVideo", [&] { calls.push_back("finished"); }, [&] { calls.push_back("skipped"); },
+        [&] { calls.push_back("failed"); });
+    EXPECT_EQ(calls, (std::vector<std::string>{"finished", "skipped", "failed"}));
+    Empty(networks.Vireo(), AdKind::Rewarded);
+    vireo.ShowAd();  // the default zone, nothing ready
+    EXPECT_TRUE(
+        engine->log().Contains("Unable to show ad. The ad placement zone default is not ready."));
 }
 
 TEST_F(AdAdaptersTest, LumenRewardEventsPayOnlyWithAConnection) {
