@@ -48,6 +48,7 @@ class WheelCollider : public Component {
 
   private:
     friend class PhysicsWorld;
+    friend class TyreModel;
     float rpm_ = 0.0f;
     bool grounded_ = false;
     float compression_ = 0.0f;  // metres of suspension travel used
