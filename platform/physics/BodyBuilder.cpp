@@ -167,7 +167,21 @@ std::unique_ptr<btTypedConstraint> BodyBuilder::MakeConstraint(Joint& j) {
     const glm::vec3 worldAnchor = j.transform().TransformPoint(j.anchor);
     const btVector3 inA = a.rb()->getCenterOfMassTransform().inverse() * Bt(worldAnchor);
     const btVector3 inB = b.rb()->getCenterOfMassTransform().inverse() * Bt(worldAnchor);
-    return std::make_unique<btPoint2PointConstraint>(*a.rb(), *b.rb(), inA, inB);
+    if (!j.limited()) return std::make_unique<btPoint2PointConstraint>(*a.rb(), *b.rb(), inA, inB);
+    // Frames along each body's own axes: the angles count from the two bodies lined up.
+    btTransform frameA = btTransform::getIdentity(), frameB = btTransform::getIdentity();
+    frameA.setOrigin(inA);
+    frameB.setOrigin(inB);
+    auto c =
+        std::make_unique<btGeneric6DofSpring2Constraint>(*a.rb(), *b.rb(), frameA, frameB, RO_XYZ);
+    c->setLinearLowerLimit(btVector3(0, 0, 0));
+    c->setLinearUpperLimit(btVector3(0, 0, 0));
+    // A limit of 0 leaves that axis free (lower above upper).
+    auto range = [](float degrees) { return degrees > 0.0f ? glm::radians(degrees) : -1.0f; };
+    const btVector3 upper(range(j.pitchLimit), range(j.yawLimit), range(j.rollLimit));
+    c->setAngularLowerLimit(btVector3(-upper.x(), -upper.y(), -upper.z()));
+    c->setAngularUpperLimit(upper);
+    return c;
 }
 
 }  // namespace gf

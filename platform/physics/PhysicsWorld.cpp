@@ -75,7 +75,7 @@ struct PhysicsWorld::Impl {
     void BuildConstraints() {
         for (Joint* j : joints)
             if (auto c = builder.MakeConstraint(*j)) {
-                world.addConstraint(c.get(), true);
+                world.addConstraint(c.get(), !j->enableCollision);
                 constraints.push_back(std::move(c));
             }
     }

@@ -21,7 +21,17 @@ constexpr float kAirborneSpinKept = 0.99f;   // share of an airborne wheel's spi
 constexpr float kSlideSpin = 10.0f;          // rad/s a driven, sliding wheel spins ahead
 constexpr float kMinLeverRadius = 0.05f;     // metres; keeps torque / radius finite
 constexpr float kForceHeight = 0.3f;         // of the radius above the contact; damps body roll
+constexpr float kGripFalloff = 1.5f;         // how fast grip falls from its peak as slip grows
+constexpr float kAntiLockMinSpeed = 0.5f;    // m/s; below it the anti-lock valve stays open
+constexpr int kSlipIterations = 24;          // halvings when solving a slipping tyre's force
 constexpr float kTwoPi = 2.0f * static_cast<float>(M_PI);
+
+// Share of the peak grip at a combined slip `s` (1 = the peak): rising to the peak, then falling
+// towards the sliding grip.
+float Grip(float s, float slidingGrip) {
+    if (s <= 1.0f) return s * (2.0f - s);
+    return slidingGrip + (1.0f - slidingGrip) * std::exp(-kGripFalloff * (s - 1.0f));
+}
 
 float RpmOf(float radPerSecond) {
     return radPerSecond * 60.0f / kTwoPi;
@@ -118,6 +128,16 @@ std::optional<std::pair<btVector3, btVector3>> TyreModel::StepWheel(
         share /
         std::max(1e-6f, static_cast<float>(rb.computeImpulseDenominator(Bt(contact), Bt(forward))));
 
+    const TyreContact road{load, vf, vs, longMass, sideMass};
+    const glm::vec2 f = w.slipTyre.enabled ? SlipTyreForce(w, road, h) : GripTyreForce(w, road, h);
+    const glm::vec3 force = up * load + forward * f.x + side * f.y;
+    const glm::vec3 at = contact + up * (w.radius * kForceHeight);
+    return std::make_pair(Bt(force * h), Bt(at) - com);
+}
+
+glm::vec2 TyreModel::GripTyreForce(WheelCollider& w, const TyreContact& road, float h) const {
+    const float load = road.load, vf = road.vf, vs = road.vs;
+    const float longMass = road.longMass, sideMass = road.sideMass;
     float fx = w.motorTorque / std::max(kMinLeverRadius, w.radius);
     // Brakes and rolling resistance never push the car backwards.
     const float resist =
@@ -139,9 +159,6 @@ std::optional<std::pair<btVector3, btVector3>> TyreModel::StepWheel(
     w.forwardSlip_ = usage > 1.0f ? std::clamp(ux / usage, -1.0f, 1.0f) : 0.0f;
     w.sidewaysSlip_ = usage > 1.0f ? std::clamp(uy / usage, -1.0f, 1.0f) : 0.0f;
 
-    const glm::vec3 force = up * load + forward * fx + side * fy;
-    const glm::vec3 at = contact + up * (w.radius * kForceHeight);
-
     float omega = vf / std::max(kMinLeverRadius, w.radius);
     if (w.brakeTorque > 0.0f && usage > 1.0f && std::abs(fx) > 0.0f && w.motorTorque == 0.0f)
         omega = 0.0f;
@@ -149,7 +166,64 @@ std::optional<std::pair<btVector3, btVector3>> TyreModel::StepWheel(
         omega += std::copysign(std::abs(w.forwardSlip_) * kSlideSpin, w.motorTorque);
     w.rpm_ = RpmOf(omega);
     w.spinAngle_ += omega * h;
-    return std::make_pair(Bt(force * h), Bt(at) - com);
+    return {fx, fy};
+}
+
+glm::vec2 TyreModel::SlipTyreForce(WheelCollider& w, const TyreContact& road, float h) const {
+    const SlipTyre& tyre = w.slipTyre;
+    const float r = std::max(kMinLeverRadius, w.radius);
+    const float inertia = std::max(1e-3f, 0.5f * w.mass * w.radius * w.radius);
+    float omega = RadPerSecondOf(w.rpm_);
+    const float across = std::max(std::abs(road.vf), std::max(1e-3f, tyre.lowSpeed));
+    const float slipVelocity = omega * r - road.vf;
+    const float ratio = slipVelocity / across;
+    const float tanAngle = road.vs / across;
+    const float sy = tanAngle / std::max(1e-3f, std::tan(glm::radians(tyre.peakSlipAngle)));
+    const float gripX = road.load * std::max(0.0f, w.forwardFriction.stiffness);
+    const float gripY = road.load * std::max(0.0f, w.sidewaysFriction.stiffness);
+    // Combined slip: both directions share one grip curve on their joint slip.
+    auto combined = [&](float sigma) {
+        return sigma / (across * std::max(1e-3f, tyre.peakSlipRatio));
+    };
+    auto forwardForce = [&](float sigma) {
+        const float sx = combined(sigma), s = std::sqrt(sx * sx + sy * sy);
+        return s > 1e-6f ? gripX * Grip(s, tyre.slidingGrip) * sx / s : 0.0f;
+    };
+
+    // The valves act on the slip at the start of the sub-step.
+    w.tractionHeld_ = tyre.tractionSlip > 0.0f && w.motorTorque != 0.0f &&
+                      ratio * std::copysign(1.0f, w.motorTorque) > tyre.tractionSlip;
+    const float drive = w.tractionHeld_ ? 0.0f : w.motorTorque;
+    // The tyre is far stiffer than a sub-step: the forward force is the one that agrees with the
+    // slip it leaves at the end of the sub-step (the wheel and the body both give way to it).
+    const float giveWay = h * (1.0f / road.longMass + r * r / inertia);
+    const float target = slipVelocity + h * drive * r / inertia;
+    float lo = std::min(0.0f, target), hi = std::max(0.0f, target);
+    for (int i = 0; i < kSlipIterations; ++i) {
+        const float mid = 0.5f * (lo + hi);
+        (mid + forwardForce(mid) * giveWay > target ? hi : lo) = mid;
+    }
+    const float sigma = 0.5f * (lo + hi);
+    const float fx = forwardForce(sigma);
+    const float sx = combined(sigma), s = std::sqrt(sx * sx + sy * sy);
+    float fy = s > 1e-6f ? -gripY * Grip(s, tyre.slidingGrip) * sy / s : 0.0f;
+    const float sideStop = std::abs(road.vs) * road.sideMass / h;
+    fy = std::clamp(fy, -sideStop, sideStop);
+
+    // The wheel: motor and the road's push back, then brake and rolling resistance towards rest.
+    omega += (drive - fx * r) / inertia * h;
+    float brake = w.brakeTorque;
+    if (tyre.antiLockSlip > 0.0f && std::abs(road.vf) > kAntiLockMinSpeed &&
+        -ratio * std::copysign(1.0f, road.vf) > tyre.antiLockSlip)
+        brake = 0.0f;
+    const float resist = brake + tyre.rollingResistance * road.load * r;
+    const float stop = resist / inertia * h;
+    omega = std::abs(omega) <= stop ? 0.0f : omega - std::copysign(stop, omega);
+    w.rpm_ = RpmOf(omega);
+    w.spinAngle_ += omega * h;
+    w.forwardSlip_ = ratio;
+    w.sidewaysSlip_ = tanAngle;
+    return {fx, fy};
 }
 
 int TyreModel::Substeps(const DynamicBodies& dynamic) const {

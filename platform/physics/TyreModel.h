@@ -29,7 +29,16 @@ class TyreModel {
                                                              const glm::quat& rot,
                                                              const glm::vec3& up,
                                                              int groundedWheels, float h);
+    // What the ground offers one wheel in this sub-step.
+    struct TyreContact {
+        float load;                // newtons
+        float vf, vs;              // road speed of the contact point along and across the tyre
+        float longMass, sideMass;  // mass the body offers the contact along each axis
+    };
     void SpinInTheAir(WheelCollider& w, float h) const;
+    // Forward and sideways tyre force, in newtons.
+    glm::vec2 GripTyreForce(WheelCollider& w, const TyreContact& road, float h) const;
+    glm::vec2 SlipTyreForce(WheelCollider& w, const TyreContact& road, float h) const;
 
     btCollisionWorld& world_;
 };
