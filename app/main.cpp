@@ -55,6 +55,11 @@ int main(int argc, char** argv) {
     gf::app::Options options = *parsed.options;
 #ifdef GALEFORCE_DRIVETRAIN_DEMO
     if (options.measure) return gf::app::DrivetrainMeasure::Run(std::cout);
+#else
+    if (options.measure) {
+        std::cerr << "galeforce: --measure belongs to galeforce_drivetrain_demo.\n";
+        return 2;
+    }
 #endif
 
     gf::EngineConfig config;
