@@ -33,6 +33,24 @@ float Grip(float s, float slidingGrip) {
     return slidingGrip + (1.0f - slidingGrip) * std::exp(-kGripFalloff * (s - 1.0f));
 }
 
+// The slip velocity at the end of a sub-step that agrees with the force it leaves: the force
+// pulls the slip back by force x giveWay, so slip + force(slip) x giveWay = target.
+template <typename Force>
+float SolveSlip(const Force& force, float target, float giveWay) {
+    float lo = std::min(0.0f, target), hi = std::max(0.0f, target);
+    for (int i = 0; i < kSlipIterations; ++i) {
+        const float mid = 0.5f * (lo + hi);
+        (mid + force(mid) * giveWay > target ? hi : lo) = mid;
+    }
+    return 0.5f * (lo + hi);
+}
+
+// A wheel spin slowed towards rest by a resisting torque, held at rest when it would pass it.
+float SpinDown(float omega, float resistTorque, float inertia, float h) {
+    const float stop = resistTorque / inertia * h;
+    return std::abs(omega) <= stop ? 0.0f : omega - std::copysign(stop, omega);
+}
+
 float RpmOf(float radPerSecond) {
     return radPerSecond * 60.0f / kTwoPi;
 }
@@ -194,16 +212,10 @@ glm::vec2 TyreModel::SlipTyreForce(WheelCollider& w, const TyreContact& road, fl
     w.tractionHeld_ = tyre.tractionSlip > 0.0f && w.motorTorque != 0.0f &&
                       ratio * std::copysign(1.0f, w.motorTorque) > tyre.tractionSlip;
     const float drive = w.tractionHeld_ ? 0.0f : w.motorTorque;
-    // The tyre is far stiffer than a sub-step: the forward force is the one that agrees with the
-    // slip it leaves at the end of the sub-step (the wheel and the body both give way to it).
+    // The tyre is far stiffer than a sub-step: the forward force is solved for the slip it
+    // leaves at the end of the sub-step (the wheel and the body both give way to it).
     const float giveWay = h * (1.0f / road.longMass + r * r / inertia);
-    const float target = slipVelocity + h * drive * r / inertia;
-    float lo = std::min(0.0f, target), hi = std::max(0.0f, target);
-    for (int i = 0; i < kSlipIterations; ++i) {
-        const float mid = 0.5f * (lo + hi);
-        (mid + forwardForce(mid) * giveWay > target ? hi : lo) = mid;
-    }
-    const float sigma = 0.5f * (lo + hi);
+    const float sigma = SolveSlip(forwardForce, slipVelocity + h * drive * r / inertia, giveWay);
     const float fx = forwardForce(sigma);
     const float sx = combined(sigma), s = std::sqrt(sx * sx + sy * sy);
     float fy = s > 1e-6f ? -gripY * Grip(s, tyre.slidingGrip) * sy / s : 0.0f;
@@ -216,9 +228,7 @@ glm::vec2 TyreModel::SlipTyreForce(WheelCollider& w, const TyreContact& road, fl
     if (tyre.antiLockSlip > 0.0f && std::abs(road.vf) > kAntiLockMinSpeed &&
         -ratio * std::copysign(1.0f, road.vf) > tyre.antiLockSlip)
         brake = 0.0f;
-    const float resist = brake + tyre.rollingResistance * road.load * r;
-    const float stop = resist / inertia * h;
-    omega = std::abs(omega) <= stop ? 0.0f : omega - std::copysign(stop, omega);
+    omega = SpinDown(omega, brake + tyre.rollingResistance * road.load * r, inertia, h);
     w.rpm_ = RpmOf(omega);
     w.spinAngle_ += omega * h;
     w.forwardSlip_ = ratio;
