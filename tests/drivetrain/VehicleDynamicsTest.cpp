@@ -46,6 +46,28 @@ struct DemoDriveTest : ::testing::Test {
         StepFrames(*engine, static_cast<int>(seconds / kStep), kStep);
         engine->input().SetKeyHeld(key, false);
     }
+    // How deep two boxes standing on the ground overlap, seen from above (< 0: apart). Each is
+    // its object's position, forward axis and half length and width.
+    struct Footprint {
+        glm::vec2 centre, forward;
+        float halfLength, halfWidth;
+        glm::vec2 side() const { return {forward.y, -forward.x}; }
+        float Reach(glm::vec2 axis) const {
+            return halfLength * std::abs(glm::dot(forward, axis)) +
+                   halfWidth * std::abs(glm::dot(side(), axis));
+        }
+    };
+    static Footprint FootprintOf(const GameObject& o, float length, float width) {
+        const glm::vec3 p = o.transform().position(), f = o.transform().forward();
+        return {{p.x, p.z}, glm::normalize(glm::vec2(f.x, f.z)), length * 0.5f, width * 0.5f};
+    }
+    static float Overlap(const Footprint& a, const Footprint& b) {
+        float least = 1e9f;
+        for (glm::vec2 axis : {a.forward, a.side(), b.forward, b.side()})
+            least = std::min(least, a.Reach(axis) + b.Reach(axis) -
+                                        std::abs(glm::dot(b.centre - a.centre, axis)));
+        return least;
+    }
     // Yaw of `a` against `b`, degrees in -180..180.
     static float YawBetween(const GameObject& a, const GameObject& b) {
         const glm::vec3 fa = a.transform().forward(), fb = b.transform().forward();
@@ -79,19 +101,22 @@ TEST_F(DemoDriveTest, AVehicleLeftBehindByTheSwitcherStopsAndWaits) {
 TEST_F(DemoDriveTest, TheTrailerFoldsNoFurtherThanItsHitchAndNeverIntoTheTruck) {
     GameObject& truck = object("Truck");
     GameObject& trailer = object("Trailer");
-    float most = 0.0f;
+    float most = 0.0f, deepest = -1e9f;
     engine->input().SetKeyHeld(Key::Down, true);
     for (Key steer : {Key::Left, Key::Right}) {
         engine->input().SetKeyHeld(steer, true);
         for (int i = 0; i < 50 * 20; ++i) {
             engine->Step(kStep);
             most = std::max(most, std::abs(YawBetween(trailer, truck)));
+            deepest = std::max(
+                deepest, Overlap(FootprintOf(truck, 5.0f, 2.2f), FootprintOf(trailer, 6.0f, 2.2f)));
         }
         engine->input().SetKeyHeld(steer, false);
     }
     engine->input().SetKeyHeld(Key::Down, false);
     EXPECT_GT(most, 20.0f);  // it did fold
     EXPECT_LT(most, 85.0f);
+    EXPECT_LT(deepest, 0.05f);  // the bodies' boxes never overlap
     // Still behind the truck, not through it: the trailer's centre stays on the truck's back side.
     const glm::vec3 rel = trailer.transform().position() - truck.transform().position();
     EXPECT_LT(glm::dot(rel, truck.transform().forward()), -3.0f);
