@@ -36,6 +36,8 @@ ParseResult ParseCommandLine(int argc, char** argv, const std::string& defaultPl
            "--bench-frames", o.benchFrames,
            "Render this many frames of the gameplay scene and print median and p95 frame times")
         ->check(CLI::PositiveNumber);
+    cli.add_flag("--measure", o.measure,
+                 "Drivetrain demo: drive its vehicles on flat ground and print their figures");
     cli.add_flag("--verbose", o.verbose,
                  "Print ordinary log lines too, not only warnings and errors");
     try {

@@ -22,6 +22,7 @@ struct Options {
     bool autoplay = false;
     std::string screenshot;  // render --frames frames, write this PNG, exit
     int benchFrames = 0;     // render this many gameplay frames and print frame times
+    bool measure = false;    // drivetrain demo: print the vehicles' measured figures
 };
 
 // Parses argv. Returns the options, or an exit code when the program should stop now

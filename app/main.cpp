@@ -5,6 +5,7 @@
 
 #include "app/Autoplay.h"
 #include "app/CommandLine.h"
+#include "app/DrivetrainMeasure.h"
 #include "app/HeadlessRunner.h"
 #include "app/desktop/DesktopRunner.h"
 #include "engine/Engine.h"
@@ -52,6 +53,14 @@ int main(int argc, char** argv) {
 #endif
     if (!parsed.options) return parsed.exitCode;
     gf::app::Options options = *parsed.options;
+#ifdef GALEFORCE_DRIVETRAIN_DEMO
+    if (options.measure) return gf::app::DrivetrainMeasure::Run(std::cout);
+#else
+    if (options.measure) {
+        std::cerr << "galeforce: --measure belongs to galeforce_drivetrain_demo.\n";
+        return 2;
+    }
+#endif
 
     gf::EngineConfig config;
     try {

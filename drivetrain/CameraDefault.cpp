@@ -34,14 +34,14 @@ glm::vec3 CameraDefault::CalculatePosition(float rotationX, float rotationY, flo
 void CameraDefault::Start() {
     Distance = std::clamp(Distance, DistanceMin, DistanceMax);
     mouseX = 0.0f;
-    mouseY = 10.0f;
+    mouseY = startElevation;
     startingDistance = desiredDistance = Distance;
     position = transform().position();
 }
 
 void CameraDefault::Reset() {
     mouseX = 0.0f;
-    mouseY = 10.0f;
+    mouseY = startElevation;
     Distance = desiredDistance = startingDistance;
 }
 

@@ -15,6 +15,7 @@ class CameraDefault : public Component {
     float Distance = 6.0f;
     float DistanceMin = 3.0f, DistanceMax = 10.0f;
     float mouseX = 0.0f, mouseY = 10.0f;
+    float startElevation = 10.0f;  // mouseY at the start and after Reset()
     float startingDistance = 0.0f, desiredDistance = 0.0f;
     float X_MouseSensitivity = 5.0f, Y_MouseSensitivity = 5.0f;
     float MouseWheelSensitivity = 5.0f;

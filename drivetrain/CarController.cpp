@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "audio/AudioSource.h"
 #include "core/GameObject.h"
 #include "engine/Engine.h"
 #include "physics/Rigidbody.h"
@@ -11,6 +12,7 @@ namespace gf::drivetrain {
 
 namespace {
 constexpr float kRpmToSurface = 0.10472f;  // 2π / 60
+constexpr float kAirDensity = 1.2f;        // kg per cubic metre
 
 float Rpm(const WheelInfo& w) {
     return w.collider ? w.collider->rpm() : 0.0f;
@@ -75,6 +77,11 @@ void CarController::UpdateWheel(WheelInfo& wheel) {
     visual->transform().SetRotation(q);
 }
 
+void CarController::ApplyAirDrag(Rigidbody& body, float dragArea) {
+    const glm::vec3 v = body.velocity();
+    body.AddForce(-0.5f * kAirDensity * dragArea * glm::length(v) * v, ForceMode::Force);
+}
+
 void CarController::UpdateWheelVisuals(std::vector<AxleInfo>& axles) {
     for (AxleInfo& a : axles) {
         UpdateWheel(a.leftWheel);
@@ -131,18 +138,15 @@ void CarController::SteerDriveAndBrake(AxleInfo& a, float steerAngle) {
         brake = true;
         brakeTorque = maxBrakeTorque;
     }
-    if (brake) {
-        a.leftWheel.brakeTorque = a.rightWheel.brakeTorque = brakeTorque * 0.25f;
-        if (abs && speed > 0.5f) {
-            if (std::abs(Rpm(a.leftWheel)) < 2.0f * speed) a.leftWheel.brakeTorque = 0.0f;
-            if (std::abs(Rpm(a.rightWheel)) < 5.0f * speed) a.rightWheel.brakeTorque = 0.0f;
+    // Anti-lock works in each wheel's own step: its valve lets go past the slip limit.
+    a.leftWheel.brakeTorque = a.rightWheel.brakeTorque = brake ? brakeTorque * 0.25f : 0.0f;
+    for (WheelCollider* c : {left, right})
+        if (c) {
+            c->slipTyre.antiLockSlip = abs ? kAntiLockSlip : 0.0f;
+            c->slipTyre.tractionSlip = tractionControl ? kTractionSlip : 0.0f;
         }
-        if (left) left->brakeTorque = a.leftWheel.brakeTorque;
-        if (right) right->brakeTorque = a.rightWheel.brakeTorque;
-    } else {
-        if (left) left->brakeTorque = 0.0f;
-        if (right) right->brakeTorque = 0.0f;
-    }
+    if (left) left->brakeTorque = a.leftWheel.brakeTorque;
+    if (right) right->brakeTorque = a.rightWheel.brakeTorque;
 }
 
 void CarController::FixedUpdate() {
@@ -158,6 +162,7 @@ void CarController::FixedUpdate() {
     if (Rigidbody* rb = gameObject().GetComponent<Rigidbody>()) {
         const glm::vec3 local = glm::inverse(transform().rotation()) * rb->velocity();
         velocity = local.z;
+        ApplyAirDrag(*rb, dragArea);
     }
     direction = velocity < 0.0f ? -1 : 1;
     speed = std::abs(velocity);
@@ -171,11 +176,45 @@ void CarController::FixedUpdate() {
     wheelSlip = false;
     for (AxleInfo& a : axleInfos)
         for (WheelInfo* w : {&a.leftWheel, &a.rightWheel})
-            if (DetectWheelSlip(*w, speed)) w->torque = 0.0f;
+            if (DetectWheelSlip(*w, speed) && tractionControl) w->torque = 0.0f;
     for (const AxleInfo& a : axleInfos)
         wheelSlip = wheelSlip || a.leftWheel.slip || a.rightWheel.slip;
     for (AxleInfo& a : axleInfos) SteerDriveAndBrake(a, steerAngle);
     UpdateWheelVisuals(axleInfos);
+}
+
+bool CarController::tractionCut() const {
+    if (!tractionControl) return false;
+    for (const AxleInfo& a : axleInfos)
+        for (const WheelInfo* w : {&a.leftWheel, &a.rightWheel})
+            if (a.motor && (w->slip || (w->collider && w->collider->tractionHeld()))) return true;
+    return false;
+}
+
+void CarController::OnDisable() {
+    Park();
+}
+
+void CarController::Park() {
+    inputs.xAxis = inputs.yAxis = 0.0f;
+    inputs.direction = 0;
+    maxAvailableTorque = 0.0f;
+    // Its sound steps stop with it; the whistle falls silent (the switcher mutes the motor).
+    if (AudioSource* whistle = sound.turbineSound.Get()) whistle->volume = 0.0f;
+    brake = true;
+    brakeTorque = maxBrakeTorque;
+    for (AxleInfo& a : axleInfos) {
+        a.torque = 0.0f;
+        for (WheelInfo* w : {&a.leftWheel, &a.rightWheel}) {
+            w->torque = 0.0f;
+            w->brakeTorque = maxBrakeTorque * 0.25f;
+            if (WheelCollider* c = w->collider.Get()) {
+                c->motorTorque = 0.0f;
+                c->steerAngle = 0.0f;
+                c->brakeTorque = w->brakeTorque;
+            }
+        }
+    }
 }
 
 }  // namespace gf::drivetrain

@@ -10,12 +10,14 @@
 #include "drivetrain/Smoke.h"
 #include "drivetrain/Sound.h"
 #include "drivetrain/Transmission.h"
+#include "physics/Rigidbody.h"
 
 namespace gf::drivetrain {
 
 // Runs the drivetrain of a wheel-collider vehicle once per physics step: gearbox, motor, controls,
-// torque split between axles and wheels, traction cut, speed-sensitive steering and brakes with a
-// simple anti-lock rule.
+// torque split between axles and wheels, traction cut, speed-sensitive steering, brakes with
+// anti-lock, and the air's drag. Switched off, the vehicle stands: no drive, wheels straight,
+// brakes on.
 class CarController : public Component {
   public:
     std::vector<AxleInfo> axleInfos;
@@ -40,6 +42,15 @@ class CarController : public Component {
     float maxBrakeTorque = 30000.0f;
     float brakeTorque = 0.0f;
     bool abs = true;
+    // A spinning wheel gets no motor torque in that step; each wheel's traction valve holds its
+    // torque back beyond a slip ratio of kTractionSlip.
+    bool tractionControl = true;
+    float dragArea = 0.7f;  // drag coefficient times frontal area, square metres
+    // Braking slip ratio at which the anti-lock valve of each wheel lets go.
+    static constexpr float kAntiLockSlip = 0.15f;
+    static constexpr float kTractionSlip = 0.2f;
+    // Some driven wheel's torque was cut or held back in the last step.
+    bool tractionCut() const;
 
     // One torque per entry, the slower ones getting more; entries not enabled get 0. The rpms
     // are made absolute in place.
@@ -49,6 +60,8 @@ class CarController : public Component {
     int countPoweredAxles();
     void UpdateWheelVisuals(std::vector<AxleInfo>& axles);
     static void UpdateWheel(WheelInfo& wheel);
+    // The air's drag on a body moving through still air.
+    static void ApplyAirDrag(Rigidbody& body, float dragArea);
 
     // The engine object (the member `engine` is the motor).
     gf::Engine& engine_() const { return Component::engine(); }
@@ -56,8 +69,10 @@ class CarController : public Component {
   protected:
     void Start() override { motorAxleCount = countPoweredAxles(); }
     void FixedUpdate() override;
+    void OnDisable() override;
 
   private:
+    void Park();
     void DistributeTorque();
     void SteerDriveAndBrake(AxleInfo& axle, float steerAngle);
 };

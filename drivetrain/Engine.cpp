@@ -8,10 +8,11 @@
 namespace gf::drivetrain {
 
 float Engine::getPowerAtRpm(const std::array<float, 7>& P, float rpm) const {
-    const auto i =
-        static_cast<std::size_t>(std::clamp(static_cast<int>(std::floor(rpm / 1000.0f)), 0, 5));
-    const float f = std::fmod(currentRpm, 1000.0f) / 1000.0f;
-    return P[i] + f * P[i + 1];
+    const int last = static_cast<int>(P.size()) - 1;
+    const int i = std::clamp(static_cast<int>(std::floor(rpm / 1000.0f)), 0, last - 1);
+    const float f = std::clamp(rpm / 1000.0f - static_cast<float>(i), 0.0f, 1.0f);
+    const auto at = static_cast<std::size_t>(i);
+    return P[at] + f * (P[at + 1] - P[at]);
 }
 
 void Engine::Main(CarController& controller, float stepSeconds) {

@@ -21,8 +21,8 @@ class Engine {
     std::array<float, 7> powerArray{0, 30, 60, 80, 95, 105, 100};
 
     void Main(CarController& controller, float stepSeconds);
-    // The table's value at `rpm`: P[i] plus the fraction of the thousand times P[i + 1] (the
-    // next entry itself, not the difference).
+    // The table's value at `rpm`, straight between the two entries around it; past the last
+    // entry, the last one.
     float getPowerAtRpm(const std::array<float, 7>& P, float rpm) const;
 };
 

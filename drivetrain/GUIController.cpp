@@ -1,5 +1,6 @@
 #include "drivetrain/GUIController.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/Scene.h"
@@ -58,11 +59,38 @@ void GUIController::Update() {
     if (vehicle.Get() != oldVehicle.Get()) InitButtons();
     oldVehicle = vehicle;
     if (auto* orbit = scene().FindObjectOfType<CameraDefault>()) vehicle = orbit->TargetLookAt;
+    if (CarController* car = Car()) maxRpm = DialRange(car->engine.maxRpm);
     SetMeter();
     if (CarController* car = Car()) {
-        SetSpeed(car->speed * 3.0f);  // 3, not 3.6
+        SetSpeed(car->speed * kMetresPerSecondToKmh);
         SetGear(car->transmission.gear);
     }
+    ShowSwitches();
+}
+
+float GUIController::DialRange(float motorMaxRpm) {
+    return std::max(1000.0f, std::ceil(motorMaxRpm / 1000.0f) * 1000.0f);
+}
+
+void GUIController::ShowSwitches() {
+    const CarController* car = Car();
+    if (!car) return;
+    if (Button* b = awdButton.Get()) b->label = car->awd ? "AWD on" : "AWD off";
+    if (Button* b = absButton.Get()) b->label = car->abs ? "ABS on" : "ABS off";
+}
+
+// The needle turns about the dial's centre: one end there, the other towards the rim.
+void GUIController::TurnNeedle(float angle) {
+    GameObject* needle = rpmNeedle.Get();
+    if (!needle) return;
+    const float a = glm::radians(angle);
+    needle->transform().localRotation = glm::angleAxis(a, glm::vec3(0, 0, 1));
+    auto* rect = needle->GetComponent<CanvasRect>();
+    Transform* dial = needle->transform().parent();
+    const CanvasRect* hub = dial ? dial->gameObject().GetComponent<CanvasRect>() : nullptr;
+    if (!rect || !hub) return;
+    // Canvas y points down; the angle counts anticlockwise on screen.
+    rect->position = hub->position + glm::vec2(std::cos(a), -std::sin(a)) * rect->size.x * 0.5f;
 }
 
 float GUIController::NeedleAngle(float r) const {
@@ -79,9 +107,7 @@ void GUIController::SetMeter() {
     if (CarController* car = Car()) targetRpm = car->engine.currentRpm;
     rpm +=
         (targetRpm - rpm) * std::min(1.0f, static_cast<float>(engine().time().deltaTime()) * 6.0f);
-    if (GameObject* needle = rpmNeedle.Get())
-        needle->transform().localRotation =
-            glm::angleAxis(glm::radians(NeedleAngle(rpm)), glm::vec3(0, 0, 1));
+    TurnNeedle(NeedleAngle(rpm));
 }
 
 void GUIController::SetSpeed(float currentSpeed) {

@@ -9,8 +9,9 @@
 #include "core/Template.h"
 
 namespace gf {
+class Button;
 class Text;
-}
+}  // namespace gf
 
 namespace gf::drivetrain {
 
@@ -33,6 +34,8 @@ class GUIController : public Component {
     Ref<GameObject> canvas;
     std::vector<Ref<GameObject>> transaxleButtons;
     std::array<std::string, 22> gears;
+    // The switches; their labels show the followed vehicle's state.
+    Ref<Button> awdButton, absButton;
 
     GUIController();
     void InitButtons();
@@ -45,6 +48,9 @@ class GUIController : public Component {
     void levelReset();
     // The needle angle for an rpm on the dial.
     float NeedleAngle(float rpmValue) const;
+    // The end of the dial for a motor: its rev limit, up to the next thousand.
+    static float DialRange(float motorMaxRpm);
+    static constexpr float kMetresPerSecondToKmh = 3.6f;
 
   protected:
     void Start() override;
@@ -53,6 +59,8 @@ class GUIController : public Component {
   private:
     class CarController* Car() const;
     void Label(int axle, bool powered);
+    void ShowSwitches();
+    void TurnNeedle(float angle);
 };
 
 }  // namespace gf::drivetrain

@@ -11,8 +11,9 @@ void Inputs::Main(CarController& c) {
     gf::Engine& engine = c.engine_();
     Input& in = engine.input();
     if (engine.application().platform() == RuntimePlatform::Android) {
-        xAxis = in.tilt().x;
-        yAxis = in.tilt().y;
+        const glm::vec3 tilt = in.hasTilt() ? in.tilt() : glm::vec3(0.0f);
+        xAxis = tilt.x;
+        yAxis = tilt.y;
     } else {
         xAxis = in.GetAxis("Horizontal");
         yAxis = in.GetAxis("Vertical");
@@ -20,8 +21,12 @@ void Inputs::Main(CarController& c) {
     xAxis = std::clamp(xAxis, -1.0f, 1.0f);
     yAxis = std::clamp(yAxis, -1.0f, 1.0f);
     direction = yAxis > 0.0f ? 1 : yAxis < 0.0f ? -1 : 0;
-    if (in.GetKey(Key::Q)) c.awd = !c.awd;
-    if (in.GetKey(Key::E)) c.abs = !c.abs;
+    // Physics steps and frames do not line up, so a press is the key going down between steps.
+    const bool awdKey = in.GetKey(Key::Q), absKey = in.GetKey(Key::E);
+    if (awdKey && !awdKeyWasHeld_) c.awd = !c.awd;
+    if (absKey && !absKeyWasHeld_) c.abs = !c.abs;
+    awdKeyWasHeld_ = awdKey;
+    absKeyWasHeld_ = absKey;
     if (in.GetKey(Key::Space)) {
         c.brake = true;
         c.brakeTorque = c.maxBrakeTorque;

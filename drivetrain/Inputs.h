@@ -4,8 +4,8 @@ namespace gf::drivetrain {
 
 class CarController;
 
-// The driver's controls: tilt on Android, the axes elsewhere; Q flips four-wheel drive and E
-// anti-lock every step they are held; Space brakes.
+// The driver's controls: tilt on Android (level when there is no tilt sensor), the axes
+// elsewhere; Q flips four-wheel drive and E anti-lock once per press; Space brakes.
 class Inputs {
   public:
     float xAxis = 0.0f;
@@ -13,6 +13,10 @@ class Inputs {
     int direction = 0;
 
     void Main(CarController& controller);
+
+  private:
+    bool awdKeyWasHeld_ = false;
+    bool absKeyWasHeld_ = false;
 };
 
 }  // namespace gf::drivetrain

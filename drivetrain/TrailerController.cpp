@@ -28,11 +28,14 @@ void TrailerController::UpdateWheelVisuals(std::vector<TrailerAxleInfo>& axles) 
 
 void TrailerController::FixedUpdate() {
     const CarController* car = tractor ? tractor->GetComponent<CarController>() : nullptr;
+    if (Rigidbody* body = gameObject().GetComponent<Rigidbody>())
+        CarController::ApplyAirDrag(*body, dragArea);
     for (TrailerAxleInfo& a : trailerAxleInfos)
         for (WheelInfo* w : {&a.leftWheel, &a.rightWheel}) {
             UpdateWheel(*w);
             WheelCollider* c = w->collider.Get();
             if (!c) continue;
+            c->slipTyre.antiLockSlip = car && car->abs ? CarController::kAntiLockSlip : 0.0f;
             if (car && car->brake) {
                 c->brakeTorque = trailerBrakeTorque / std::max(1.0f, axleNo);
             } else {

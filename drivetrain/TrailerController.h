@@ -17,7 +17,8 @@ struct TrailerAxleInfo {
     WheelInfo rightWheel;
 };
 
-// A trailer on a joint: its wheels brake with its tractor and otherwise roll with a small drive.
+// A trailer on a joint: its wheels brake with its tractor (with its anti-lock) and otherwise roll
+// with a small drive; the air drags it.
 class TrailerController : public Component {
   public:
     std::vector<TrailerAxleInfo> trailerAxleInfos;
@@ -25,6 +26,7 @@ class TrailerController : public Component {
     float axleNo = 0.0f;
     Ref<Joint> joint;
     Ref<GameObject> tractor;
+    float dragArea = 1.0f;  // square metres, on top of the tractor's
 
     void UpdateWheelVisuals(std::vector<TrailerAxleInfo>& axles);
     static void UpdateWheel(WheelInfo& wheel);

@@ -13,14 +13,27 @@ constexpr float kRpmToSurface = 0.10472f;  // 2π / 60
 
 bool Transmission::ShiftUp() {
     if (isShifting || isDisabled || gear >= static_cast<int>(gearRatios.size()) - 1) return false;
-    ++gear;
+    ShiftTo(gear + 1);
     return true;
 }
 
 bool Transmission::ShiftDown() {
     if (isShifting || isDisabled || gear < 3) return false;
-    --gear;
+    ShiftTo(gear - 1);
     return true;
+}
+
+void Transmission::BeginShift() {
+    isShifting = true;
+    isDisabled = true;
+    shiftTimer = 0.0f;
+    disableTimer = 0.0f;
+}
+
+void Transmission::ShiftTo(int to) {
+    if (to == gear) return;
+    gear = to;
+    BeginShift();
 }
 
 void Transmission::RunLockTimer(float dt) {
@@ -38,7 +51,7 @@ void Transmission::Main(CarController& c, float dt) {
 
     if (isShifting) {
         toWheelTorque = 0.0f;
-    } else if (std::abs(toEngineRpm) > c.engine.maxRpm && gear == 0) {
+    } else if (std::abs(toEngineRpm) > c.engine.maxRpm) {
         toWheelTorque = 0.0f;
     } else {
         toWheelTorque = fromEngineTorque * finalGearRatio * ratio;
@@ -63,20 +76,16 @@ void Transmission::Main(CarController& c, float dt) {
 void Transmission::ChooseGear(CarController& c) {
     const int d = c.inputs.direction;
     const float v = c.velocity, s = c.speed;
-    if (d == 0 && v < 0.0f) {
-        gear = 0;
-        isShifting = true;
-    }
+    // A refused shift request leaves a shift in progress running.
+    if (d == 0 && v < 0.0f) ShiftTo(0);
     if (gear == 0) {
-        if (d > 0) isShifting = ShiftUp();
+        if (d > 0) ShiftUp();
     } else if (gear == 1) {
-        if (d > 0) isShifting = ShiftUp();
-        if (d < 0) isShifting = ShiftDown();  // always refused from neutral
+        if (d > 0) ShiftUp();
     } else {
         if (d < 0) {
             if (v < 0.4f) {
-                gear = 0;
-                isShifting = true;
+                ShiftTo(0);
                 return;
             }
         } else {
@@ -90,20 +99,14 @@ void Transmission::ChooseGear(CarController& c) {
             const float down =
                 static_cast<float>(shiftDownRpm) * k / finalGearRatio / ratio * r * kRpmToSurface;
             if (s > up && s > 4.0f) {
-                isShifting = ShiftUp();
+                ShiftUp();
             } else if (s < down) {
-                isShifting = ShiftDown();
+                ShiftDown();
             }
         }
     }
-    if (gear != 1 && toEngineRpm < 400.0f && d == 0) {
-        gear = 1;
-        isShifting = true;
-    }
-    if (gear == 1 && d < 0 && v < 1.0f) {
-        gear = 0;
-        isShifting = true;
-    }
+    if (gear != 1 && toEngineRpm < 400.0f && d == 0) ShiftTo(1);
+    if (gear == 1 && d < 0 && v < 1.0f) ShiftTo(0);
 }
 
 }  // namespace gf::drivetrain

@@ -8,7 +8,7 @@ class CarController;
 
 // An automatic gearbox with reverse (index 0) and neutral (1); forward gears from index 2.
 // While a shift runs no torque reaches the wheels; after a shift starts, no new one may start for
-// `shiftDisableDuration`.
+// `shiftDisableDuration`. Above the motor's rev limit, in any gear, the fuel is cut.
 class Transmission {
   public:
     float toEngineRpm = 0.0f;
@@ -32,6 +32,10 @@ class Transmission {
 
   private:
     void RunLockTimer(float stepSeconds);
+    // Starts a shift into `to` (when it is another gear): no torque for `shiftDuration`, no new
+    // shift for `shiftDisableDuration`, both counted from now.
+    void ShiftTo(int to);
+    void BeginShift();
     void ChooseGear(CarController& controller);
 };
 

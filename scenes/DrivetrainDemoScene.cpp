@@ -27,6 +27,31 @@ namespace {
 
 using drivetrain::WheelInfo;
 
+constexpr float kTyreGrip = 0.95f;  // peak friction of the demo's tyres on its ground
+
+// Layout data: ratios and shift points give a truck governed near 100 km/h at its rev limit and
+// a coupe that tops out a little over 200 km/h on its drag; both reverse at about 12 km/h.
+void TuneTruck(drivetrain::CarController& car) {
+    car.engine.hasTurbine = true;
+    car.engine.maxRpm = 4200.0f;
+    car.engine.powerArray = {0, 40, 75, 100, 110, 105, 95};  // kW; its peak within its revs
+    car.transmission.gearRatios = {-12.0f, 0.0f, 6.0f, 3.9f, 2.7f, 2.0f, 1.45f};
+    car.transmission.finalGearRatio = 5.3f;
+    car.transmission.shiftUpRpm = 3600;
+    car.transmission.shiftDownRpm = 1800;
+    car.dragArea = 5.0f;
+}
+
+void TuneCoupe(drivetrain::CarController& car) {
+    car.engine.maxRpm = 6000.0f;
+    car.transmission.gearRatios = {-19.0f, 0.0f, 3.3f, 2.1f, 1.5f, 1.15f, 0.94f};
+    car.transmission.finalGearRatio = 3.4f;
+    car.transmission.shiftUpRpm = 4700;
+    car.transmission.shiftDownRpm = 2600;
+    car.dragArea = 0.7f;
+    car.maxBrakeTorque = 10000.0f;
+}
+
 struct Build {
     Scene& scene;
 
@@ -40,14 +65,19 @@ struct Build {
         return o;
     }
 
+    // `mass` is the vehicle's; the tyre slips, with the rolling resistance given.
     WheelInfo Wheel(GameObject& root, const std::string& name, glm::vec3 at, float radius,
-                    float mass) {
+                    float mass, float wheelMass, float rollingResistance) {
         GameObject& w = scene.CreateObject(name, &root);
         w.transform().localPosition = at;
         auto& c = w.AddComponent<WheelCollider>();
         c.radius = radius;
+        c.mass = wheelMass;
         c.spring = mass * 9.81f / 4.0f / 0.15f;
         c.damper = c.spring * 0.12f;
+        c.slipTyre.enabled = true;
+        c.slipTyre.rollingResistance = rollingResistance;
+        c.forwardFriction.stiffness = c.sidewaysFriction.stiffness = kTyreGrip;
         GameObject& visual = scene.CreateObject(name + "Mesh", &root);
         auto& m = visual.AddComponent<MeshRenderer>();
         m.primitive = Primitive::Cylinder;
@@ -75,16 +105,19 @@ struct Build {
     }
 
     drivetrain::CarController& Car(GameObject& root, float mass, float track, float base,
-                                   float radius, int axles) {
+                                   float radius, int axles, float wheelMass,
+                                   float rollingResistance) {
         auto& car = root.AddComponent<drivetrain::CarController>();
         for (int i = 0; i < axles; ++i) {
             const float z = base * 0.5f - base * static_cast<float>(i) /
                                               static_cast<float>(std::max(1, axles - 1));
             drivetrain::AxleInfo axle;
-            axle.leftWheel = Wheel(root, "Wheel" + std::to_string(i) + "L",
-                                   {-track * 0.5f, radius + 0.3f, z}, radius, mass);
-            axle.rightWheel = Wheel(root, "Wheel" + std::to_string(i) + "R",
-                                    {track * 0.5f, radius + 0.3f, z}, radius, mass);
+            axle.leftWheel =
+                Wheel(root, "Wheel" + std::to_string(i) + "L", {-track * 0.5f, radius + 0.3f, z},
+                      radius, mass, wheelMass, rollingResistance);
+            axle.rightWheel =
+                Wheel(root, "Wheel" + std::to_string(i) + "R", {track * 0.5f, radius + 0.3f, z},
+                      radius, mass, wheelMass, rollingResistance);
             axle.steering = i == 0;
             axle.motor = i == axles - 1;
             car.axleInfos.push_back(axle);
@@ -108,8 +141,9 @@ struct Build {
 
 void BuildPanel(Scene& scene, drivetrain::GUIController& gui) {
     GameObject& dial = AddPanel(scene, "Dial", {1140, 580}, {220, 220}, {0.1f, 0.1f, 0.14f, 0.85f});
+    // From the dial's centre to its rim; the panel turns it about the centre.
     GameObject& needle =
-        AddPanel(scene, "rpmNeedle", {1140, 580}, {180, 6}, {1, 0.3f, 0.1f, 1}, &dial);
+        AddPanel(scene, "rpmNeedle", {1140, 580}, {95, 6}, {1, 0.3f, 0.1f, 1}, &dial);
     gui.rpmNeedle = &needle;
     gui.speedUI =
         AddLabel(scene, "speedUI", "0", {1140, 540}, {160, 50}, 44, &dial).GetComponent<Text>();
@@ -118,12 +152,21 @@ void BuildPanel(Scene& scene, drivetrain::GUIController& gui) {
     gui.gearUI =
         AddLabel(scene, "gearUI", "N", {1140, 640}, {80, 44}, 36, &dial).GetComponent<Text>();
     drivetrain::GUIController* g = &gui;
-    AddButton(scene, "ToggleAwd", "AWD", {950, 620}, {120, 50}, [g] { g->ToggleAwd(true); });
-    AddButton(scene, "ToggleAbs", "ABS", {950, 680}, {120, 50}, [g] { g->ToggleAbs(true); });
+    gui.awdButton = AddButton(scene, "ToggleAwd", "AWD", {950, 620}, {140, 50}, [g] {
+                        g->ToggleAwd(true);
+                    }).GetComponent<Button>();
+    gui.absButton = AddButton(scene, "ToggleAbs", "ABS", {950, 680}, {140, 50}, [g] {
+                        g->ToggleAbs(true);
+                    }).GetComponent<Button>();
     AddButton(scene, "levelReset", "RESET", {1180, 40}, {150, 50}, [g] { g->levelReset(); });
     AddLabel(scene, "Help",
-             "Arrows drive, Space brakes, drag to orbit, right-click a vehicle to take it",
-             {520, 40}, {900, 40}, 22);
+             "Arrows or WASD drive (hold back to brake, then reverse), Space brakes, "
+             "Q four-wheel drive, E anti-lock",
+             {530, 30}, {1000, 30}, 18);
+    AddLabel(scene, "Help2",
+             "Drag to orbit, scroll to zoom, right-click a vehicle to take it; the buttons: "
+             "AWD, ABS, each axle's drive, RESET",
+             {530, 60}, {1000, 30}, 18);
     gui.canvas = &scene.CreateObject("AxleButtons");
     gui.transaxleButtonPrefab = {
         "AxleButton", [](GameObject& root) {
@@ -148,31 +191,42 @@ void BuildDrivetrainDemoScene(Scene& scene) {
     mesh.terrain = ground;
     mesh.color = {0.45f, 0.55f, 0.4f, 1};
 
-    // Facing -z: the orbit camera starts on the -z side of its target, so it sees the fronts.
-    const glm::quat facing = glm::angleAxis(glm::radians(180.0f), glm::vec3(0, 1, 0));
+    // Both face +z, the trailer behind the truck; the orbit camera starts on the -z side of its
+    // target, so it looks over the truck's back.
     GameObject& truck = b.Body("Truck", {0, 0.2f, 0}, 4000.0f, {2.2f, 1.4f, 5.0f},
                                {0.15f, 0.4f, 0.8f, 1}, "Vehicle");
-    truck.transform().localRotation = facing;
-    auto& truckCar = b.Car(truck, 4000.0f, 1.9f, 3.6f, 0.5f, 3);
-    truckCar.engine.hasTurbine = true;
-    truckCar.engine.maxRpm = 4200.0f;
-    GameObject& trailer = b.Body("Trailer", {0, 0.2f, 7.5f}, 2000.0f, {2.2f, 1.8f, 6.0f},
+    auto& truckCar = b.Car(truck, 4000.0f, 1.9f, 3.6f, 0.5f, 3, 60.0f, 0.008f);
+    TuneTruck(truckCar);
+    GameObject& whistle = scene.CreateObject("TurboWhistle", &truck);
+    auto& turbo = whistle.AddComponent<AudioSource>();
+    turbo.clip = "turbo";
+    turbo.loop = true;
+    turbo.playOnAwake = true;
+    turbo.volume = 0.0f;
+    truckCar.sound.turbineSound = &turbo;
+    GameObject& trailer = b.Body("Trailer", {0, 0.2f, -7.5f}, 2000.0f, {2.2f, 1.8f, 6.0f},
                                  {0.8f, 0.8f, 0.8f, 1}, "Trailer");
-    trailer.transform().localRotation = facing;
     auto& hitch = trailer.AddComponent<Joint>();
     hitch.connectedBody = truck.GetComponent<Rigidbody>();
     hitch.anchor = {0, 0.9f, 3.6f};
+    // It may fold towards the truck (jackknife) but never into it.
+    hitch.enableCollision = true;
+    hitch.yawLimit = 80.0f;
+    hitch.pitchLimit = 25.0f;
+    hitch.rollLimit = 20.0f;
     auto& towed = trailer.AddComponent<drivetrain::TrailerController>();
+    towed.trailerBrakeTorque = 20000.0f;
     for (float z : {-1.8f, -0.6f}) {
         drivetrain::TrailerAxleInfo axle;
-        axle.leftWheel = b.Wheel(trailer, "TrailerWheelL", {-0.95f, 0.8f, z}, 0.5f, 2000.0f);
-        axle.rightWheel = b.Wheel(trailer, "TrailerWheelR", {0.95f, 0.8f, z}, 0.5f, 2000.0f);
+        axle.leftWheel =
+            b.Wheel(trailer, "TrailerWheelL", {-0.95f, 0.8f, z}, 0.5f, 2000.0f, 60.0f, 0.008f);
+        axle.rightWheel =
+            b.Wheel(trailer, "TrailerWheelR", {0.95f, 0.8f, z}, 0.5f, 2000.0f, 60.0f, 0.008f);
         towed.trailerAxleInfos.push_back(axle);
     }
     GameObject& coupe = b.Body("Coupe", {-8, 0.2f, 0}, 1200.0f, {1.8f, 0.7f, 4.0f},
                                {0.9f, 0.2f, 0.15f, 1}, "Vehicle");
-    coupe.transform().localRotation = facing;
-    b.Car(coupe, 1200.0f, 1.6f, 2.6f, 0.36f, 2);
+    TuneCoupe(b.Car(coupe, 1200.0f, 1.6f, 2.6f, 0.36f, 2, 18.0f, 0.012f));
 
     GameObject& cam = scene.CreateObject("MainCamera");
     cam.transform().localPosition = {0, 5, -12};
@@ -180,6 +234,7 @@ void BuildDrivetrainDemoScene(Scene& scene) {
     auto& orbit = cam.AddComponent<drivetrain::CameraDefault>();
     orbit.TargetLookAt = &truck;
     orbit.Distance = 14.0f;
+    orbit.startElevation = 25.0f;  // high enough to see the truck over its trailer
     orbit.DistanceMax = 20.0f;
     scene.CreateObject("VehicleChanger").AddComponent<drivetrain::VehicleChanger>();
     BuildPanel(scene,

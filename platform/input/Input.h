@@ -26,7 +26,10 @@ class Input {
     // Right (1) and middle (2) pointer buttons; 0 is the left one of SetPointer.
     void SetPointerButton(int button, bool held);
     void AddScroll(float amount) { pendingScroll_ += amount; }
-    void SetTilt(const glm::vec3& acceleration) { pendingTilt_ = acceleration; }
+    void SetTilt(const glm::vec3& acceleration) {
+        pendingTilt_ = acceleration;
+        hasTilt_ = true;
+    }
 
     void Latch();
 
@@ -44,6 +47,8 @@ class Input {
     bool pointerButton(int button) const;
     bool pointerButtonDown(int button) const;
     glm::vec3 tilt() const { return tilt_; }
+    // A tilt sensor has reported; without one, tilt() holds its default.
+    bool hasTilt() const { return hasTilt_; }
 
   private:
     static std::size_t Index(Key key) { return static_cast<std::size_t>(key); }
@@ -67,6 +72,7 @@ class Input {
     float scroll_ = 0.0f;
     glm::vec3 pendingTilt_{0.0f, -1.0f, 0.0f};
     glm::vec3 tilt_{0.0f, -1.0f, 0.0f};
+    bool hasTilt_ = false;
 };
 
 }  // namespace gf

@@ -41,6 +41,7 @@ class Rigidbody : public Component {
 
   private:
     friend class PhysicsWorld;
+    friend class BodyBuilder;
     PhysicsBody* body_ = nullptr;
     bool useGravity_ = true;
     glm::vec3 pendingVelocity_{0.0f};

@@ -26,10 +26,21 @@ TEST(TorqueSplitTest, SharesByWheelSpeed) {
     EXPECT_FLOAT_EQ(rpms[0], 100.0f);  // made absolute in place
 }
 
-TEST(MotorTest, PowerTableAndTorque) {
+TEST(MotorTest, ThePowerTableIsReadStraightBetweenItsEntries) {
     drivetrain::Engine motor;
-    motor.currentRpm = 1500.0f;
-    EXPECT_FLOAT_EQ(motor.getPowerAtRpm(motor.powerArray, 1500.0f), 60.0f);  // 30 + 0.5 × 60
+    const auto& P = motor.powerArray;
+    EXPECT_FLOAT_EQ(motor.getPowerAtRpm(P, 1500.0f), 45.0f);  // halfway from 30 to 60
+    EXPECT_FLOAT_EQ(motor.getPowerAtRpm(P, 4000.0f), 95.0f);
+    EXPECT_FLOAT_EQ(motor.getPowerAtRpm(P, 7000.0f), 100.0f);  // past the table: its last entry
+    // It reads the rpm it is given, not the motor's own, and never jumps or exceeds the table.
+    motor.currentRpm = 700.0f;
+    float before = motor.getPowerAtRpm(P, 0.0f);
+    for (float rpm = 10.0f; rpm <= 6000.0f; rpm += 10.0f) {
+        const float p = motor.getPowerAtRpm(P, rpm);
+        EXPECT_LE(p, 105.0f) << rpm;
+        EXPECT_LT(std::abs(p - before), 1.0f) << rpm;
+        before = p;
+    }
 }
 
 // A four-wheeled box on flat ground driven by the kit, on the desktop so it reads the axes.
@@ -104,14 +115,76 @@ TEST_F(DrivetrainTest, PushingAgainstTheMotionBrakesHardAndAbsReleasesSlowWheels
     engine->input().SetKeyHeld(Key::Down, false);
 }
 
-TEST_F(DrivetrainTest, QFlipsFourWheelDriveEveryStepItIsHeld) {
-    const bool before = car->awd;
+TEST_F(DrivetrainTest, QAndEFlipTheirSwitchOncePerPress) {
+    const bool awd = car->awd, abs = car->abs;
+    for (Key key : {Key::Q, Key::E}) {
+        engine->input().SetKeyHeld(key, true);
+        StepFrames(*engine, 6, 0.02);  // held for several physics steps
+        engine->input().SetKeyHeld(key, false);
+        engine->Step(0.02);
+    }
+    EXPECT_NE(car->awd, awd);
+    EXPECT_NE(car->abs, abs);
     engine->input().SetKeyHeld(Key::Q, true);
-    engine->Step(0.02);
-    EXPECT_NE(car->awd, before);
-    engine->Step(0.02);
-    EXPECT_EQ(car->awd, before);
+    StepFrames(*engine, 5, 0.02);
+    EXPECT_EQ(car->awd, awd);  // the second press flips it back
     engine->input().SetKeyHeld(Key::Q, false);
+}
+
+TEST_F(DrivetrainTest, WithoutATiltSensorAPhoneReadsLevel) {
+    engine->application().SetPlatform(RuntimePlatform::Android);
+    engine->Step(0.02);
+    EXPECT_FLOAT_EQ(car->inputs.yAxis, 0.0f);
+    EXPECT_FLOAT_EQ(car->inputs.xAxis, 0.0f);
+    EXPECT_EQ(car->inputs.direction, 0);
+    engine->input().SetTilt({0.25f, 0.5f, -0.8f});
+    engine->Step(0.02);
+    engine->Step(0.02);
+    EXPECT_FLOAT_EQ(car->inputs.xAxis, 0.25f);
+    EXPECT_FLOAT_EQ(car->inputs.yAxis, 0.5f);
+}
+
+TEST_F(DrivetrainTest, EveryShiftHoldsTheLockForItsWholeTime) {
+    // Fast enough that every gear asks to shift up at once: only the lock spaces the shifts.
+    drivetrain::Transmission& box = car->transmission;
+    box.gearRatios = {-6, 0, 7, 5, 3.7f, 3, 2.6f, 2.2f, 1.9f};
+    box.gear = 2;
+    car->speed = car->velocity = 200.0f;
+    car->inputs.direction = 1;
+    std::vector<int> shiftSteps;
+    int gear = box.gear, torqueless = 0;
+    for (int step = 0; step < 50 * 5; ++step) {
+        box.Main(*car, 0.02f);
+        if (box.gear != gear) shiftSteps.push_back(step);
+        if (!shiftSteps.empty() && step - shiftSteps.back() < 20) torqueless += box.isShifting;
+        gear = box.gear;
+    }
+    ASSERT_GE(shiftSteps.size(), 3u);
+    for (std::size_t i = 1; i < shiftSteps.size(); ++i)
+        EXPECT_GE(static_cast<float>(shiftSteps[i] - shiftSteps[i - 1]) * 0.02f,
+                  box.shiftDisableDuration)
+            << "shift " << i;
+    // Each shift runs its whole 0.4 s: a refused request does not end it.
+    EXPECT_GE(torqueless, 19 * static_cast<int>(shiftSteps.size()) - 1);
+}
+
+TEST_F(DrivetrainTest, TheRevLimitCutsTheFuelInEveryGear) {
+    drivetrain::Transmission& box = car->transmission;
+    for (int gear : {0, 2, 3, 5}) {
+        SCOPED_TRACE(gear);
+        box.gear = gear;
+        box.isShifting = false;
+        box.fromEngineTorque = 300.0f;
+        car->motorAxleCount = 1;
+        car->axleInfos[1].axleRpm = car->engine.maxRpm;  // above the limit through any ratio > 1
+        box.Main(*car, 0.02f);
+        EXPECT_FLOAT_EQ(box.toWheelTorque, 0.0f);
+        car->axleInfos[1].axleRpm = 10.0f;  // well below it
+        box.gear = gear;
+        box.isShifting = false;
+        box.Main(*car, 0.02f);
+        EXPECT_NE(box.toWheelTorque, 0.0f);
+    }
 }
 
 TEST_F(DrivetrainTest, ASpinningWheelIsSeenAsSlipping) {
@@ -121,8 +194,9 @@ TEST_F(DrivetrainTest, ASpinningWheelIsSeenAsSlipping) {
     car->gameObject().GetComponent<Rigidbody>()->SetVelocity(glm::vec3(0.0f));
     drivetrain::WheelInfo& w = car->axleInfos[1].leftWheel;
     EXPECT_FALSE(CarController::DetectWheelSlip(w, 0.0f));
-    car->SetEnabled(false);  // hold the torque by hand
+    car->SetEnabled(false);  // hold the torque by hand (switched off, the car brakes: let go)
     w.collider->motorTorque = 400.0f;
+    w.collider->brakeTorque = 0.0f;
     StepFrames(*engine, 25, 0.02);
     EXPECT_FALSE(w.collider->isGrounded());
     EXPECT_TRUE(CarController::DetectWheelSlip(w, 0.0f));

@@ -85,12 +85,14 @@ TEST_F(DemoTest, TheLastPoweredAxleStaysPowered) {
 
 TEST_F(DemoTest, TheDialAndTheTrailer) {
     EXPECT_FLOAT_EQ(gui().NeedleAngle(0.0f), 225.0f);
-    EXPECT_FLOAT_EQ(gui().NeedleAngle(10000.0f), 315.0f);
+    EXPECT_FLOAT_EQ(gui().NeedleAngle(gui().maxRpm), 315.0f);
     auto* trailer = engine->scene().Find("Trailer")->GetComponent<drivetrain::TrailerController>();
     truck().brake = true;  // the trailer reads it in its own step
     engine->input().SetKeyHeld(Key::Space, true);
     StepFrames(*engine, 2, 0.02);
-    EXPECT_FLOAT_EQ(trailer->trailerAxleInfos[0].leftWheel.collider->brakeTorque, 25000.0f);
+    // Spread over its four wheels.
+    EXPECT_FLOAT_EQ(trailer->trailerAxleInfos[0].leftWheel.collider->brakeTorque,
+                    trailer->trailerBrakeTorque / 4.0f);
     engine->input().SetKeyHeld(Key::Space, false);
     StepFrames(*engine, 2, 0.02);
     EXPECT_FLOAT_EQ(trailer->trailerAxleInfos[0].leftWheel.collider->brakeTorque, 0.0f);
