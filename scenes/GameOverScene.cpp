@@ -1,12 +1,12 @@
 #include "scenes/GameOverScene.h"
 
 #include "audio/AudioSource.h"
-#include "frontend/BubbleFast.h"
 #include "gameplay/GameOver.h"
 #include "scenes/AdScheduler.h"
 #include "scenes/LoadingOverlay.h"
 #include "scenes/UiBuilders.h"
 #include "ui/Text.h"
+#include "uieffects/BubbleFast.h"
 
 namespace gf::scenes {
 
@@ -43,12 +43,12 @@ void BuildGameOverScene(Scene& scene) {
     GameObject& next = AddButton(
         scene, "NextBtnFun", "NEXT", {780, 480}, {200, 70}, [&results] { results.NextBtnFun(); },
         &dialog);
-    next.AddComponent<frontend::BubbleFast>().SetEnabled(false);
+    next.AddComponent<uieffects::BubbleFast>().SetEnabled(false);
     results.nextButton = &next;
     GameObject& again = AddButton(
         scene, "RestartBtnFun", "RETRY", {500, 480}, {200, 70},
         [&results] { results.RestartBtnFun(); }, &dialog);
-    again.AddComponent<frontend::BubbleFast>().SetEnabled(false);
+    again.AddComponent<uieffects::BubbleFast>().SetEnabled(false);
     results.restart = &again;
     AddButton(scene, "HomeBtnFun", "HOME", {560, 580}, {160, 60},
               [&results] { results.HomeBtnFun(); }, &dialog, {0.3f, 0.35f, 0.45f, 1});
