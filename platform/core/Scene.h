@@ -98,6 +98,7 @@ class Scene {
     void StartLifecycle(GameObject& root);
     void MarkForDestroy(GameObject& object);
     void FreeMarked();
+    void FreeObjects(std::vector<GameObject*> dying);
     template <class Fn>
     void ForEachRunning(Fn&& fn);
 
