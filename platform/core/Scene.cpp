@@ -103,13 +103,6 @@ std::vector<GameObject*> Scene::FindGameObjectsWithTag(std::string_view tag) con
     return out;
 }
 
-std::vector<GameObject*> Scene::RootObjects() const {
-    std::vector<GameObject*> out;
-    for (const auto& object : objects_)
-        if (!object->transform_.parent()) out.push_back(object.get());
-    return out;
-}
-
 void Scene::RegisterComponent(Component& component) {
     components_.push_back(&component);
 }
