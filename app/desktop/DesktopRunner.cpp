@@ -14,6 +14,7 @@
 
 #include "app/HeadlessRunner.h"
 #include "app/TornadoAutopilot.h"
+#include "app/desktop/FullscreenToggle.h"
 #include "app/desktop/SdlAudio.h"
 #include "app/desktop/SdlInput.h"
 #include "core/Scene.h"
@@ -101,9 +102,12 @@ class Desktop {
           window_(window),
           ui_(kFont),
           audio_(engine.audio(), engine.log()),
-          input_(engine) {}
+          input_(engine),
+          fullscreen_(window.window, engine.prefs()) {}
 
     int Run() {
+        // Screenshots and frame times keep the fixed window size.
+        if (options_.screenshot.empty() && options_.benchFrames == 0) fullscreen_.ApplySaved();
         if (!options_.script.empty()) {
             if (int code = PlayScript(engine_, options_); code != 0) return code;
         }
@@ -120,8 +124,10 @@ class Desktop {
 
     bool Pump(int w, int h) {
         SDL_Event e;
-        while (SDL_PollEvent(&e))
+        while (SDL_PollEvent(&e)) {
+            if (fullscreen_.Handle(e)) continue;
             if (!input_.Handle(e, w, h)) return false;
+        }
         return !engine_.application().quitRequested();
     }
 
@@ -212,6 +218,7 @@ class Desktop {
     render::UiRenderer ui_;
     SdlAudio audio_;
     SdlInput input_;
+    FullscreenToggle fullscreen_;
 };
 
 }  // namespace
