@@ -46,7 +46,8 @@ int Run(gf::Engine& engine, gf::app::Options& options) {
 // The game, or the drivetrain kit's demo when built as galeforce_drivetrain_demo.
 int main(int argc, char** argv) {
 #ifdef GALEFORCE_DRIVETRAIN_DEMO
-    auto parsed = gf::app::ParseCommandLine(argc, argv, "desktop");
+    auto parsed =
+        gf::app::ParseCommandLine(argc, argv, "desktop", gf::app::Program::DrivetrainDemo);
 #else
     auto parsed = gf::app::ParseCommandLine(argc, argv);
 #endif
