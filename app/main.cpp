@@ -1,10 +1,10 @@
 #include <unistd.h>
 
-#include <filesystem>
 #include <iostream>
 
 #include "app/Autoplay.h"
 #include "app/CommandLine.h"
+#include "app/DataFolder.h"
 #include "app/HeadlessRunner.h"
 #include "app/desktop/DesktopRunner.h"
 #include "engine/Engine.h"
@@ -15,13 +15,7 @@
 namespace {
 
 std::string DefaultSettingsFile() {
-    std::error_code ec;
-    auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    if (!ec) {
-        auto beside = exe.parent_path() / "config" / "settings.json";
-        if (std::filesystem::exists(beside)) return beside.string();
-    }
-    return GALEFORCE_SOURCE_CONFIG;
+    return gf::app::DataFolder::ForThisExecutable().settingsFile().string();
 }
 
 void PrintLog(const gf::LogLine& line, bool verbose) {

@@ -7,11 +7,13 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
 #include <vector>
 
+#include "app/DataFolder.h"
 #include "app/HeadlessRunner.h"
 #include "app/TornadoAutopilot.h"
 #include "app/desktop/FullscreenToggle.h"
@@ -30,7 +32,6 @@ namespace gf::app {
 namespace {
 
 using Clock = std::chrono::steady_clock;
-constexpr const char* kFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 
 double Since(Clock::time_point t) {
     return std::chrono::duration<double>(Clock::now() - t).count();
@@ -87,6 +88,15 @@ bool WritePng(const std::string& file, int width, int height) {
            0;
 }
 
+// The UI font from the game's data folder; Dear ImGui's own font when it is missing.
+std::string UiFont(Log& log) {
+    const std::string font = DataFolder::ForThisExecutable().fontFile().string();
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(font, ec))
+        log.Warning("No UI font at " + font + "; using the built-in one");
+    return font;
+}
+
 double Percentile(std::vector<double> v, double p) {
     if (v.empty()) return 0.0;
     std::sort(v.begin(), v.end());
@@ -100,7 +110,7 @@ class Desktop {
         : engine_(engine),
           options_(options),
           window_(window),
-          ui_(kFont),
+          ui_(UiFont(engine.log())),
           audio_(engine.audio(), engine.log()),
           input_(engine),
           fullscreen_(window.window, engine.prefs()) {}
