@@ -224,6 +224,29 @@ TEST_F(LifecycleTest, ChildDestroyingItsParentFreesBoth) {
     EXPECT_TRUE(engine->scene().objects().empty());
 }
 
+// An OnDestroy that adds a component to its own dying object: the object stays one more round,
+// so the late component is torn down like any other instead of being freed unseen.
+class LateAdder : public Component {
+  public:
+    std::vector<std::string>* journal = nullptr;
+
+  protected:
+    void OnDestroy() override { gameObject().AddComponent<Recorder>(*journal, "late"); }
+};
+
+TEST_F(LifecycleTest, ComponentAddedDuringOnDestroyIsTornDownToo) {
+    GameObject* dying = nullptr;
+    Load([&](Scene& s) {
+        dying = &s.CreateObject("dying");
+        dying->AddComponent<LateAdder>().journal = &journal;
+    });
+    engine->scene().Destroy(*dying);
+    engine->Step(kNoFixedStep);
+    EXPECT_THAT(Take(),
+                ElementsAre("late:Awake", "late:OnEnable", "late:OnDisable", "late:OnDestroy"));
+    EXPECT_TRUE(engine->scene().objects().empty());
+}
+
 TEST_F(LifecycleTest, LookupsOwnParentsChildrenSceneAndTag) {
     Load([](Scene& s) {
         auto& root = s.CreateObject("root");
