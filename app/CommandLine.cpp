@@ -4,10 +4,38 @@
 
 namespace gf::app {
 
-ParseResult ParseCommandLine(int argc, char** argv, const std::string& defaultPlatform) {
+namespace {
+
+constexpr const char* kGameKeys = R"(Keys in the window:
+  arrows, W A S D      drive and steer
+  Space                handbrake
+  Escape               back key: pause panel, dialogs, the screen before
+  mouse                click the buttons
+  F11, Alt+Enter       fullscreen on or off (remembered for the next start)
+  game controller      left stick steers, triggers drive, A handbrake, B or Back is the back key
+)";
+
+constexpr const char* kDemoKeys = R"(Keys in the window:
+  arrows, W A S D      drive and steer
+  Space                brake
+  Q, E                 four-wheel drive on or off, anti-lock on or off
+  mouse                drag to orbit, scroll to zoom, right-click a vehicle to take it
+  F11, Alt+Enter       fullscreen on or off (remembered for the next start)
+)";
+
+}  // namespace
+
+ParseResult ParseCommandLine(int argc, char** argv, const std::string& defaultPlatform,
+                             Program program) {
     Options o;
     o.platform = defaultPlatform;
-    CLI::App cli{"galeforce - drive into the storm. Without --headless the game opens a window."};
+    const bool demo = program == Program::DrivetrainDemo;
+    CLI::App cli{"galeforce - drive into the storm. Without --headless the game opens a window.",
+                 demo ? "galeforce_drivetrain_demo" : "galeforce"};
+    cli.footer(demo ? kDemoKeys : kGameKeys);
+    cli.set_version_flag(
+        "--version",
+        std::string(demo ? "galeforce_drivetrain_demo " : "galeforce ") + GALEFORCE_VERSION);
     cli.add_flag("--headless", o.headless, "Step frames without drawing, as fast as possible");
     cli.add_option("--frames", o.frames, "Number of frames to run (0: until the game quits)")
         ->check(CLI::NonNegativeNumber);

@@ -26,11 +26,14 @@ struct Options {
 };
 
 // Parses argv. Returns the options, or an exit code when the program should stop now
-// (--help: 0, a bad option: 2; the message is already printed).
+// (--help, --version: 0; a bad option: 2; the message is already printed).
 struct ParseResult {
     std::optional<Options> options;
     int exitCode = 0;
 };
-ParseResult ParseCommandLine(int argc, char** argv, const std::string& defaultPlatform = "android");
+// Which executable is parsing: its name in --version and the keys that --help lists.
+enum class Program { Game, DrivetrainDemo };
+ParseResult ParseCommandLine(int argc, char** argv, const std::string& defaultPlatform = "android",
+                             Program program = Program::Game);
 
 }  // namespace gf::app

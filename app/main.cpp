@@ -1,10 +1,10 @@
 #include <unistd.h>
 
-#include <filesystem>
 #include <iostream>
 
 #include "app/Autoplay.h"
 #include "app/CommandLine.h"
+#include "app/DataFolder.h"
 #include "app/DrivetrainMeasure.h"
 #include "app/HeadlessRunner.h"
 #include "app/desktop/DesktopRunner.h"
@@ -16,13 +16,7 @@
 namespace {
 
 std::string DefaultSettingsFile() {
-    std::error_code ec;
-    auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    if (!ec) {
-        auto beside = exe.parent_path() / "config" / "settings.json";
-        if (std::filesystem::exists(beside)) return beside.string();
-    }
-    return GALEFORCE_SOURCE_CONFIG;
+    return gf::app::DataFolder::ForThisExecutable().settingsFile().string();
 }
 
 void PrintLog(const gf::LogLine& line, bool verbose) {
@@ -47,7 +41,8 @@ int Run(gf::Engine& engine, gf::app::Options& options) {
 // The game, or the drivetrain kit's demo when built as galeforce_drivetrain_demo.
 int main(int argc, char** argv) {
 #ifdef GALEFORCE_DRIVETRAIN_DEMO
-    auto parsed = gf::app::ParseCommandLine(argc, argv, "desktop");
+    auto parsed =
+        gf::app::ParseCommandLine(argc, argv, "desktop", gf::app::Program::DrivetrainDemo);
 #else
     auto parsed = gf::app::ParseCommandLine(argc, argv);
 #endif

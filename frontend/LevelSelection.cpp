@@ -5,13 +5,13 @@
 #include "core/Scene.h"
 #include "core/ScriptFace.h"
 #include "engine/Engine.h"
-#include "frontend/BubbleFast.h"
 #include "frontend/Typing1.h"
 #include "gameplay/LoadingManager.h"
 #include "progress/LevelInfo.h"
 #include "ui/Button.h"
 #include "ui/NumberText.h"
 #include "ui/Text.h"
+#include "uieffects/BubbleFast.h"
 
 namespace gf::frontend {
 
@@ -43,7 +43,7 @@ void LevelSelection::SetInteractable(GameObject* control, bool on) {
 
 void LevelSelection::SetPulse(GameObject* control, bool on) {
     if (!control) return;
-    if (auto* pulse = control->GetComponent<BubbleFast>()) pulse->SetEnabled(on);
+    if (auto* pulse = control->GetComponent<uieffects::BubbleFast>()) pulse->SetEnabled(on);
 }
 
 void LevelSelection::ShowChild(GameObject* button, int child, bool shown) {
@@ -117,7 +117,7 @@ void LevelSelection::LevelNo(int Levelno) {
         GameObject* b = LevelBtns[static_cast<std::size_t>(i)].Get();
         if (!b) continue;
         b->transform().localScale = glm::vec3(1.0f);
-        if (b->GetComponent<BubbleFast>()) {
+        if (b->GetComponent<uieffects::BubbleFast>()) {
             SetPulse(b, false);
             ShowChild(b, 6, false);
         }

@@ -4,12 +4,12 @@
 #include "core/Scene.h"
 #include "core/ScriptFace.h"
 #include "engine/Engine.h"
-#include "frontend/BubbleFast.h"
 #include "gameplay/LoadingManager.h"
 #include "monetisation/AdsLoader.h"
 #include "progress/SavedCounter.h"
 #include "ui/Button.h"
 #include "ui/Text.h"
+#include "uieffects/BubbleFast.h"
 
 namespace gf::gameplay {
 
@@ -59,7 +59,7 @@ void GameOver::Start() {
 
 void GameOver::SetPulse(GameObject* control, bool on) {
     if (!control) return;
-    if (auto* pulse = control->GetComponent<frontend::BubbleFast>()) pulse->SetEnabled(on);
+    if (auto* pulse = control->GetComponent<uieffects::BubbleFast>()) pulse->SetEnabled(on);
 }
 
 void GameOver::ClickFun() {

@@ -1,13 +1,13 @@
 #include "scenes/GameOverScene.h"
 
 #include "audio/AudioSource.h"
-#include "frontend/BubbleFast.h"
 #include "gameplay/GameOver.h"
 #include "scenes/AdHooks.h"
 #include "scenes/AdScheduler.h"
 #include "scenes/LoadingOverlay.h"
 #include "scenes/UiBuilders.h"
 #include "ui/Text.h"
+#include "uieffects/BubbleFast.h"
 
 namespace gf::scenes {
 
@@ -45,12 +45,12 @@ void BuildGameOverScene(Scene& scene) {
     GameObject& next = AddButton(
         scene, "NextBtnFun", "NEXT", {780, 480}, {200, 70}, [&results] { results.NextBtnFun(); },
         &dialog);
-    next.AddComponent<frontend::BubbleFast>().SetEnabled(false);
+    next.AddComponent<uieffects::BubbleFast>().SetEnabled(false);
     results.nextButton = &next;
     GameObject& again = AddButton(
         scene, "RestartBtnFun", "RETRY", {500, 480}, {200, 70},
         [&results] { results.RestartBtnFun(); }, &dialog);
-    again.AddComponent<frontend::BubbleFast>().SetEnabled(false);
+    again.AddComponent<uieffects::BubbleFast>().SetEnabled(false);
     results.restart = &again;
     // Under retry and next, in their columns: the same 80-unit gap in both rows.
     AddButton(scene, "HomeBtnFun", "HOME", {500, 575}, {200, 60},

@@ -1,6 +1,5 @@
 #include "scenes/LevelSelectionScene.h"
 
-#include "frontend/BubbleFast.h"
 #include "frontend/CashText.h"
 #include "frontend/LevelSelection.h"
 #include "frontend/Typing1.h"
@@ -11,6 +10,7 @@
 #include "scenes/UiBuilders.h"
 #include "ui/Button.h"
 #include "ui/Text.h"
+#include "uieffects/BubbleFast.h"
 
 namespace gf::scenes {
 
@@ -37,7 +37,7 @@ GameObject& LevelButton(Scene& scene, frontend::LevelSelection& screen, int leve
     GameObject& marker =
         AddPanel(scene, name + ".Marker", {at.x, at.y + 78}, {90, 12}, {1, 1, 1, 1}, &b);
     for (GameObject* hidden : {&glow, &number, &caption, &marker}) hidden->SetActive(false);
-    b.AddComponent<frontend::BubbleFast>().SetEnabled(false);
+    b.AddComponent<uieffects::BubbleFast>().SetEnabled(false);
     return b;
 }
 
@@ -78,7 +78,7 @@ void BuildLevelSelectionScene(Scene& scene) {
     screen.MissionDescription = &mission.AddComponent<frontend::Typing1>();
     GameObject& play =
         AddButton(scene, "Playbtn", "PLAY", {820, 640}, {260, 80}, [s] { s->Playbtn(); });
-    play.AddComponent<frontend::BubbleFast>().SetEnabled(false);
+    play.AddComponent<uieffects::BubbleFast>().SetEnabled(false);
     screen.play = play.GetComponent<Button>();
     AddButton(scene, "Back", "BACK", {460, 640}, {200, 70}, [s] { s->Back(); }, nullptr,
               {0.3f, 0.35f, 0.45f, 1});

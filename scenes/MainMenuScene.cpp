@@ -2,7 +2,6 @@
 
 #include "frontend/CashText.h"
 #include "frontend/MainMenuNew.h"
-#include "frontend/bubbleEffect.h"
 #include "frontend/qualitysetting.h"
 #include "scenes/AdHooks.h"
 #include "scenes/AdScheduler.h"
@@ -10,6 +9,7 @@
 #include "scenes/LoadingOverlay.h"
 #include "scenes/UiBuilders.h"
 #include "ui/Text.h"
+#include "uieffects/bubbleEffect.h"
 
 namespace gf::scenes {
 
@@ -24,7 +24,7 @@ void BuildMainMenuScene(Scene& scene) {
         AddLabel(scene, "EarningText", "$0", {1130, 50}, {240, 50}, 36).GetComponent<Text>();
 
     GameObject& play = AddButton(scene, "Play", "PLAY", {640, 330}, {320, 100}, [m] { m->Play(); });
-    play.AddComponent<frontend::bubbleEffect>();
+    play.AddComponent<uieffects::bubbleEffect>();
     const glm::vec4 quiet{0.3f, 0.35f, 0.45f, 1};
     AddButton(scene, "SettingFunc", "SETTINGS", {400, 470}, {220, 64},
               Shared(&frontend::CashText::SettingFunc), nullptr, quiet);

@@ -1,7 +1,6 @@
 #include "scenes/VehicleSelectionScene.h"
 
 #include "frontend/CashText.h"
-#include "frontend/ObjectRotation.h"
 #include "frontend/VehicleSelectionScript.h"
 #include "scenes/AdScheduler.h"
 #include "scenes/FrontEndDialogs.h"
@@ -10,6 +9,7 @@
 #include "scenes/VehicleTemplates.h"
 #include "ui/Slider.h"
 #include "ui/Text.h"
+#include "uieffects/ObjectRotation.h"
 #include "view/Camera.h"
 #include "view/MeshRenderer.h"
 
@@ -55,7 +55,7 @@ void BuildShowroom(Scene& scene, frontend::VehicleSelectionScript& garage) {
     for (const Template& model : VehicleDisplayModels()) {
         GameObject& car = scene.Instantiate(model, glm::vec3(0.0f));
         car.SetName("Car" + std::to_string(i++));
-        auto& spin = car.AddComponent<frontend::ObjectRotation>();
+        auto& spin = car.AddComponent<uieffects::ObjectRotation>();
         spin.speed = 25.0f;
         spin.y = true;
         car.SetActive(false);

@@ -7,13 +7,16 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
 #include <vector>
 
+#include "app/DataFolder.h"
 #include "app/HeadlessRunner.h"
 #include "app/TornadoAutopilot.h"
+#include "app/desktop/FullscreenToggle.h"
 #include "app/desktop/SdlAudio.h"
 #include "app/desktop/SdlInput.h"
 #include "core/Scene.h"
@@ -29,7 +32,6 @@ namespace gf::app {
 namespace {
 
 using Clock = std::chrono::steady_clock;
-constexpr const char* kFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 
 double Since(Clock::time_point t) {
     return std::chrono::duration<double>(Clock::now() - t).count();
@@ -86,6 +88,15 @@ bool WritePng(const std::string& file, int width, int height) {
            0;
 }
 
+// The UI font from the game's data folder; Dear ImGui's own font when it is missing.
+std::string UiFont(Log& log) {
+    const std::string font = DataFolder::ForThisExecutable().fontFile().string();
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(font, ec))
+        log.Warning("No UI font at " + font + "; using the built-in one");
+    return font;
+}
+
 double Percentile(std::vector<double> v, double p) {
     if (v.empty()) return 0.0;
     std::sort(v.begin(), v.end());
@@ -99,11 +110,14 @@ class Desktop {
         : engine_(engine),
           options_(options),
           window_(window),
-          ui_(kFont),
+          ui_(UiFont(engine.log())),
           audio_(engine.audio(), engine.log()),
-          input_(engine) {}
+          input_(engine),
+          fullscreen_(window.window, engine.prefs()) {}
 
     int Run() {
+        // Screenshots and frame times keep the fixed window size.
+        if (options_.screenshot.empty() && options_.benchFrames == 0) fullscreen_.ApplySaved();
         if (!options_.script.empty()) {
             if (int code = PlayScript(engine_, options_); code != 0) return code;
         }
@@ -121,8 +135,10 @@ class Desktop {
 
     bool Pump(int w, int h) {
         SDL_Event e;
-        while (SDL_PollEvent(&e))
+        while (SDL_PollEvent(&e)) {
+            if (fullscreen_.Handle(e)) continue;
             if (!input_.Handle(e, w, h)) return false;
+        }
         return !engine_.application().quitRequested();
     }
 
@@ -213,6 +229,7 @@ class Desktop {
     render::UiRenderer ui_;
     SdlAudio audio_;
     SdlInput input_;
+    FullscreenToggle fullscreen_;
 };
 
 }  // namespace

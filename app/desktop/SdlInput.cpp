@@ -30,6 +30,10 @@ std::optional<Key> KeyOf(SDL_Keycode code) {
             return Key::S;
         case SDLK_d:
             return Key::D;
+        case SDLK_q:
+            return Key::Q;
+        case SDLK_e:
+            return Key::E;
         case SDLK_SPACE:
             return Key::Space;
         case SDLK_RETURN:

@@ -103,13 +103,6 @@ std::vector<GameObject*> Scene::FindGameObjectsWithTag(std::string_view tag) con
     return out;
 }
 
-std::vector<GameObject*> Scene::RootObjects() const {
-    std::vector<GameObject*> out;
-    for (const auto& object : objects_)
-        if (!object->transform_.parent()) out.push_back(object.get());
-    return out;
-}
-
 void Scene::RegisterComponent(Component& component) {
     components_.push_back(&component);
 }
@@ -160,36 +153,61 @@ void Scene::RunLateUpdate() {
 }
 
 void Scene::SweepDestroyed() {
-    // OnDestroy may destroy more; a few rounds settle any chain.
-    for (int round = 0; anyDestroyPending_ && round < 8; ++round) {
+    // OnDestroy may destroy more; a few rounds settle any sane chain.
+    constexpr int kMaxRounds = 8;
+    for (int round = 0; anyDestroyPending_ && round < kMaxRounds; ++round) {
         anyDestroyPending_ = false;
         FreeMarked();
     }
+    if (anyDestroyPending_)
+        engine_.log().Warning(
+            "Scene \"" + name_ + "\": objects still marked for destroy after " +
+            std::to_string(kMaxRounds) +
+            " sweep rounds (each OnDestroy destroys more); the rest is freed later");
 }
 
 void Scene::FreeMarked() {
+    // Only what is marked now goes this round; whatever an OnDestroy marks waits for the next.
+    std::vector<GameObject*> dyingObjects;
     std::vector<Component*> dying;
-    for (auto& object : objects_)
+    for (auto& object : objects_) {
+        if (object->destroyPending_) dyingObjects.push_back(object.get());
         for (auto& c : object->components_)
             if (object->destroyPending_ || c->destroyPending_) dying.push_back(c.get());
+    }
     for (Component* c : dying) {
         c->destroyPending_ = true;
         c->Free();
     }
-    std::erase_if(components_, [](const Component* c) { return c->destroyPending_; });
-    std::erase_if(pendingStarts_, [](const Component* c) { return c->destroyPending_; });
+    std::sort(dying.begin(), dying.end());
+    const auto isDying = [&](const Component* c) {
+        return std::binary_search(dying.begin(), dying.end(), c);
+    };
+    std::erase_if(components_, isDying);
+    std::erase_if(pendingStarts_, isDying);
     for (auto& object : objects_)
-        std::erase_if(object->components_, [](const auto& c) { return c->destroyPending_; });
+        std::erase_if(object->components_, [&](const auto& c) { return isDying(c.get()); });
+    // An object that gained a component during OnDestroy keeps it until the next round.
+    std::erase_if(dyingObjects, [this](const GameObject* o) {
+        if (o->components_.empty()) return false;
+        anyDestroyPending_ = true;
+        return true;
+    });
+    FreeObjects(dyingObjects);
+}
 
-    // Detach dying roots of subtrees from living parents, then free children first.
-    for (auto& object : objects_)
-        if (object->destroyPending_) {
-            Transform* parent = object->transform_.parent();
-            if (parent && !parent->gameObject().destroyPending_)
-                object->transform_.DetachFromParent();
-        }
+void Scene::FreeObjects(std::vector<GameObject*> dying) {
+    std::sort(dying.begin(), dying.end());
+    const auto isDying = [&](const GameObject* o) {
+        return std::binary_search(dying.begin(), dying.end(), o);
+    };
+    // Detach the roots of dying subtrees from parents that stay, then free children first.
+    for (GameObject* object : dying) {
+        Transform* parent = object->transform_.parent();
+        if (parent && !isDying(&parent->gameObject())) object->transform_.DetachFromParent();
+    }
     for (auto it = objects_.rbegin(); it != objects_.rend(); ++it)
-        if ((*it)->destroyPending_) it->reset();
+        if (isDying(it->get())) it->reset();
     std::erase_if(objects_, [](const auto& o) { return !o; });
 }
 

@@ -67,7 +67,6 @@ class Scene {
         return out;
     }
     const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
-    std::vector<GameObject*> RootObjects() const;
 
     // Engine passes, in frame order.
     void Activate();  // end of the build: Awake + OnEnable in creation order
@@ -98,6 +97,7 @@ class Scene {
     void StartLifecycle(GameObject& root);
     void MarkForDestroy(GameObject& object);
     void FreeMarked();
+    void FreeObjects(std::vector<GameObject*> dying);
     template <class Fn>
     void ForEachRunning(Fn&& fn);
 

@@ -82,11 +82,4 @@ void Engine::NotifyPause(bool paused) {
     ForEachActiveComponent([paused](Component& c) { Scene::DeliverPause(c, paused); });
 }
 
-void Engine::StepGameTime(double gameSeconds, double frameSeconds) {
-    const double until = clock_.time() + gameSeconds - 1e-9;
-    // A time scale of 0 would never get there; stop after the unscaled equivalent at scale 1e-3.
-    const double realLimit = clock_.unscaledTime() + gameSeconds * 1000.0;
-    while (clock_.time() < until && clock_.unscaledTime() < realLimit) Step(frameSeconds);
-}
-
 }  // namespace gf

@@ -78,8 +78,6 @@ class Engine {
     // One frame of `realSeconds`: input, time, starts, fixed steps, updates, repetitions,
     // sequences, tweens, late updates, destroys and scene replacement.
     void Step(double realSeconds);
-    // Frames of `frameSeconds` until `gameSeconds` of game time have passed.
-    void StepGameTime(double gameSeconds, double frameSeconds);
 
     static constexpr int kMaxFixedStepsPerFrame = 17;  // covers the 0.333 s frame cap
 

@@ -218,16 +218,6 @@ glm::vec3 PhysicsWorld::gravity() const {
     return Glm(impl_->world.getGravity());
 }
 
-void PhysicsWorld::SetGravity(const glm::vec3& g) {
-    impl_->world.setGravity(Bt(g));
-    for (auto& [rb, body] : impl_->dynamic)
-        if (body->co) impl_->builder.ApplyGravityFlag(*body);
-}
-
-std::size_t PhysicsWorld::BodyCount() const {
-    return static_cast<std::size_t>(impl_->world.getNumCollisionObjects());
-}
-
 void PhysicsWorld::Add(Collider& collider) {
     impl_->colliders.push_back(&collider);
     impl_->structureDirty = true;

@@ -31,8 +31,6 @@ class PhysicsWorld : public FixedStepSystem {
                  RaycastHit* hit = nullptr, bool hitTriggers = false);
 
     glm::vec3 gravity() const;
-    void SetGravity(const glm::vec3& g);
-    std::size_t BodyCount() const;
     // Wall-clock seconds spent in fixed steps so far (for frame-time figures).
     double busySeconds() const { return busySeconds_; }
 

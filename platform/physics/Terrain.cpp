@@ -65,12 +65,6 @@ std::shared_ptr<TerrainData> TerrainData::Generate(std::uint32_t seed, int sampl
     return data;
 }
 
-void TerrainData::SetSample(int x, int z, float h) {
-    heights_[static_cast<std::size_t>(z * samples_ + x)] = h;
-    minHeight_ = *std::min_element(heights_.begin(), heights_.end());
-    maxHeight_ = *std::max_element(heights_.begin(), heights_.end());
-}
-
 bool TerrainData::Contains(float x, float z) const {
     const float half = size_ * 0.5f;
     return x >= -half && x <= half && z >= -half && z <= half;

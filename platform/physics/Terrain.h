@@ -27,7 +27,6 @@ class TerrainData {
     float Sample(int x, int z) const {
         return heights_[static_cast<std::size_t>(z * samples_ + x)];
     }
-    void SetSample(int x, int z, float h);
     const std::vector<float>& heights() const { return heights_; }
 
     // Ground height under a world point; clamped to the edge outside the grid.

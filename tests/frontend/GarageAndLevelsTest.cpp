@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "frontend/BubbleFast.h"
 #include "frontend/LevelSelection.h"
 #include "frontend/VehicleSelectionScript.h"
 #include "progress/LevelInfo.h"
 #include "support/FrontEndFixture.h"
+#include "uieffects/BubbleFast.h"
 
 namespace gf::test {
 namespace {
@@ -141,7 +141,7 @@ TEST_F(GarageTest, BackKeyWithSettingsAndOfferBothOpenDoesNothing) {
 struct LevelsTest : FrontEndFixture {
     LevelSelection& screen() { return *LevelSelection::instance(); }
     bool Pulsing(const std::string& n) {
-        return Find(n)->GetComponent<frontend::BubbleFast>()->enabled();
+        return Find(n)->GetComponent<uieffects::BubbleFast>()->enabled();
     }
 };
 

@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include "audio/AudioSource.h"
-#include "frontend/BubbleFast.h"
 #include "monetisation/AdsLoader.h"
 #include "progress/LevelInfo.h"
 #include "scenes/BuildScenes.h"
@@ -10,6 +9,7 @@
 #include "ui/Button.h"
 #include "ui/CanvasRect.h"
 #include "ui/Text.h"
+#include "uieffects/BubbleFast.h"
 
 namespace gf::test {
 namespace {
@@ -42,7 +42,7 @@ struct GameOverTest : ::testing::Test {
     GameObject* Find(const std::string& n) { return engine->scene().Find(n, true); }
     bool Active(const std::string& n) { return Find(n)->activeInHierarchy(); }
     bool Pulsing(const std::string& n) {
-        return Find(n)->GetComponent<frontend::BubbleFast>()->enabled();
+        return Find(n)->GetComponent<uieffects::BubbleFast>()->enabled();
     }
     std::string Label() { return Find("totalEarningTxt")->GetComponent<Text>()->text; }
     int Pref(const char* key) { return engine->prefs().GetInt(key); }

@@ -158,6 +158,95 @@ TEST_F(LifecycleTest, DestroyDuringIterationIsDeferredAndRefsReadNull) {
     EXPECT_TRUE(Take().empty());
 }
 
+// Each link's OnDestroy destroys the next link: one sweep round per link.
+class ChainLink : public Component {
+  public:
+    GameObject* next = nullptr;
+    int* destroyed = nullptr;
+
+  protected:
+    void OnDestroy() override {
+        ++*destroyed;
+        if (next) scene().Destroy(*next);
+    }
+};
+
+// A sweep settles up to 8 rounds of OnDestroy chains in the frame; a longer chain is said in the
+// log and its rest is freed at the next frame's end. Every link runs its OnDestroy once.
+TEST_F(LifecycleTest, LongDestroyChainIsLoggedAndFinishedNextFrame) {
+    struct Case {
+        int links;
+        bool warned;
+        int leftAfterFirstFrame;
+    };
+    for (const Case& c : {Case{8, false, 0}, Case{9, true, 1}, Case{12, true, 4}}) {
+        SCOPED_TRACE(c.links);
+        std::vector<GameObject*> links;
+        int destroyed = 0;
+        Load([&](Scene& s) {
+            for (int i = 0; i < c.links; ++i) links.push_back(&s.CreateObject("link"));
+            for (int i = 0; i < c.links; ++i) {
+                auto& link = links[i]->AddComponent<ChainLink>();
+                link.destroyed = &destroyed;
+                if (i + 1 < c.links) link.next = links[i + 1];
+            }
+        });
+        engine->log().Clear();
+        engine->scene().Destroy(*links.front());
+        engine->Step(kNoFixedStep);
+        EXPECT_EQ(engine->log().Contains("Scene \"A\": objects still marked for destroy after 8 "
+                                         "sweep rounds"),
+                  c.warned);
+        EXPECT_EQ(engine->scene().objects().size(),
+                  static_cast<std::size_t>(c.leftAfterFirstFrame));
+        engine->Step(kNoFixedStep);
+        EXPECT_TRUE(engine->scene().objects().empty());
+        EXPECT_EQ(destroyed, c.links);
+    }
+}
+
+// A child whose OnDestroy destroys its parent: the parent goes in the next round, OnDestroy
+// included, and no transform keeps pointing at a freed child.
+TEST_F(LifecycleTest, ChildDestroyingItsParentFreesBoth) {
+    int destroyed = 0;
+    GameObject* child = nullptr;
+    Load([&](Scene& s) {
+        auto& parent = s.CreateObject("parent");
+        parent.AddComponent<ChainLink>().destroyed = &destroyed;
+        child = &s.CreateObject("child", &parent);
+        auto& link = child->AddComponent<ChainLink>();
+        link.destroyed = &destroyed;
+        link.next = &parent;
+    });
+    engine->scene().Destroy(*child);
+    engine->Step(kNoFixedStep);
+    EXPECT_EQ(destroyed, 2);
+    EXPECT_TRUE(engine->scene().objects().empty());
+}
+
+// An OnDestroy that adds a component to its own dying object: the object stays one more round,
+// so the late component is torn down like any other instead of being freed unseen.
+class LateAdder : public Component {
+  public:
+    std::vector<std::string>* journal = nullptr;
+
+  protected:
+    void OnDestroy() override { gameObject().AddComponent<Recorder>(*journal, "late"); }
+};
+
+TEST_F(LifecycleTest, ComponentAddedDuringOnDestroyIsTornDownToo) {
+    GameObject* dying = nullptr;
+    Load([&](Scene& s) {
+        dying = &s.CreateObject("dying");
+        dying->AddComponent<LateAdder>().journal = &journal;
+    });
+    engine->scene().Destroy(*dying);
+    engine->Step(kNoFixedStep);
+    EXPECT_THAT(Take(),
+                ElementsAre("late:Awake", "late:OnEnable", "late:OnDisable", "late:OnDestroy"));
+    EXPECT_TRUE(engine->scene().objects().empty());
+}
+
 TEST_F(LifecycleTest, LookupsOwnParentsChildrenSceneAndTag) {
     Load([](Scene& s) {
         auto& root = s.CreateObject("root");

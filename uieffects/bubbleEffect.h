@@ -2,7 +2,7 @@
 
 #include "core/Component.h"
 
-namespace gf::frontend {
+namespace gf::uieffects {
 
 // A slow breathing pulse: shrink to 0.9 and grow back over 0.6 s each, from the first update
 // on, forever, in real time.
@@ -15,4 +15,4 @@ class bubbleEffect : public Component {
     void Start() override { bubbleEffect1(); }
 };
 
-}  // namespace gf::frontend
+}  // namespace gf::uieffects

@@ -2,7 +2,7 @@
 
 #include "core/Component.h"
 
-namespace gf::frontend {
+namespace gf::uieffects {
 
 // Turns its object about its own flagged axes (x, y, z, in that order) at `speed` degrees per
 // second of game time; starts from no rotation each time it is enabled.
@@ -18,4 +18,4 @@ class ObjectRotation : public Component {
     void Update() override;
 };
 
-}  // namespace gf::frontend
+}  // namespace gf::uieffects

@@ -1,10 +1,10 @@
-#include "frontend/bubbleEffectBig.h"
+#include "uieffects/bubbleEffectBig.h"
 
 #include "core/GameObject.h"
 #include "engine/Engine.h"
-#include "frontend/PulseTween.h"
+#include "uieffects/PulseTween.h"
 
-namespace gf::frontend {
+namespace gf::uieffects {
 
 void bubbleEffectBig::bubbleEffect1() {
     engine()
@@ -19,4 +19,4 @@ void bubbleEffectBig::bubbleEffect2() {
     ScalePulse(*this, 1.2820513f, 0.6, [this] { bubbleEffect1(); });
 }  // 1 / 0.78
 
-}  // namespace gf::frontend
+}  // namespace gf::uieffects

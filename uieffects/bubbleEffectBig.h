@@ -2,7 +2,7 @@
 
 #include "core/Component.h"
 
-namespace gf::frontend {
+namespace gf::uieffects {
 
 // A big pulse: grows to 1.3 times over 1 s, jumps back and grows again, endlessly, in real time.
 // Every enabling starts another one; nothing stops them.
@@ -15,4 +15,4 @@ class bubbleEffectBig : public Component {
     void OnEnable() override { bubbleEffect1(); }
 };
 
-}  // namespace gf::frontend
+}  // namespace gf::uieffects

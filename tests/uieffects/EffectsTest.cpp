@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "frontend/BubbleFast.h"
-#include "frontend/ObjectRotation.h"
-#include "frontend/bubbleEffect.h"
-#include "frontend/bubbleEffectBig.h"
 #include "support/TestEngine.h"
+#include "uieffects/BubbleFast.h"
+#include "uieffects/ObjectRotation.h"
+#include "uieffects/bubbleEffect.h"
+#include "uieffects/bubbleEffectBig.h"
 
 namespace gf::test {
 namespace {
@@ -18,7 +18,7 @@ struct EffectsTest : ::testing::Test {
 
 TEST_F(EffectsTest, BubbleFastRunsAtFullSpeedWhilePaused) {
     engine->time().SetTimeScale(0.02);
-    object.AddComponent<frontend::BubbleFast>();
+    object.AddComponent<uieffects::BubbleFast>();
     Seconds(0.2);
     EXPECT_NEAR(ScaleX(), 0.92f, 1e-4f);
     Seconds(0.2);
@@ -32,7 +32,7 @@ TEST_F(EffectsTest, BubbleFastRunsAtFullSpeedWhilePaused) {
 }
 
 TEST_F(EffectsTest, BubbleFastDisabledMidPulseKeepsItsScaleAndPulsesAroundIt) {
-    auto& pulse = object.AddComponent<frontend::BubbleFast>();
+    auto& pulse = object.AddComponent<uieffects::BubbleFast>();
     Seconds(0.1);  // half way down
     pulse.SetEnabled(false);
     const float kept = ScaleX();
@@ -49,7 +49,7 @@ TEST_F(EffectsTest, BubbleFastDisabledMidPulseKeepsItsScaleAndPulsesAroundIt) {
 }
 
 TEST_F(EffectsTest, BubbleEffectStartsOnFirstUpdateAndBreathesSlowly) {
-    object.AddComponent<frontend::bubbleEffect>();
+    object.AddComponent<uieffects::bubbleEffect>();
     Seconds(0.6);
     EXPECT_NEAR(ScaleX(), 0.9f, 0.01f);
     Seconds(0.6);
@@ -57,7 +57,7 @@ TEST_F(EffectsTest, BubbleEffectStartsOnFirstUpdateAndBreathesSlowly) {
 }
 
 TEST_F(EffectsTest, BubbleEffectBigNeverStopsAndEachEnablingAddsAPulse) {
-    auto& big = object.AddComponent<frontend::bubbleEffectBig>();
+    auto& big = object.AddComponent<uieffects::bubbleEffectBig>();
     Seconds(0.5);
     EXPECT_NEAR(ScaleX(), 1.15f, 0.01f);
     big.SetEnabled(false);
@@ -72,7 +72,7 @@ TEST_F(EffectsTest, BubbleEffectBigNeverStopsAndEachEnablingAddsAPulse) {
 
 TEST_F(EffectsTest, ObjectRotationTurnsInScaledTimeFromNoRotation) {
     object.transform().Rotate({0, 1, 0}, 33.0f);
-    auto& spin = object.AddComponent<frontend::ObjectRotation>();
+    auto& spin = object.AddComponent<uieffects::ObjectRotation>();
     spin.speed = 90.0f;
     spin.x = true;
     spin.z = true;

@@ -1,9 +1,9 @@
-#include "frontend/PulseTween.h"
+#include "uieffects/PulseTween.h"
 
 #include "core/GameObject.h"
 #include "engine/Engine.h"
 
-namespace gf::frontend {
+namespace gf::uieffects {
 
 int ScalePulse(Component& owner, float factor, double seconds, std::function<void()> next) {
     auto builder = owner.engine()
@@ -18,4 +18,4 @@ int ScalePulse(Component& owner, float factor, double seconds, std::function<voi
     return builder.id();
 }
 
-}  // namespace gf::frontend
+}  // namespace gf::uieffects

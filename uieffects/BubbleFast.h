@@ -2,7 +2,7 @@
 
 #include "core/Component.h"
 
-namespace gf::frontend {
+namespace gf::uieffects {
 
 // A quick pulse (to 0.92 and back, 0.2 s each half) that runs while the component is enabled,
 // in real time; disabling it cancels both half-cycles and leaves the scale where it was.
@@ -21,4 +21,4 @@ class BubbleFast : public Component {
     int id2 = 0;
 };
 
-}  // namespace gf::frontend
+}  // namespace gf::uieffects

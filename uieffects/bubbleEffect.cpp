@@ -1,8 +1,8 @@
-#include "frontend/bubbleEffect.h"
+#include "uieffects/bubbleEffect.h"
 
-#include "frontend/PulseTween.h"
+#include "uieffects/PulseTween.h"
 
-namespace gf::frontend {
+namespace gf::uieffects {
 
 void bubbleEffect::bubbleEffect1() {
     ScalePulse(*this, 0.9f, 0.6, [this] { bubbleEffect2(); });
@@ -12,4 +12,4 @@ void bubbleEffect::bubbleEffect2() {
     ScalePulse(*this, 1.1111112f, 0.6, [this] { bubbleEffect1(); });
 }  // 1 / 0.9
 
-}  // namespace gf::frontend
+}  // namespace gf::uieffects

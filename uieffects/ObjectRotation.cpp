@@ -1,9 +1,9 @@
-#include "frontend/ObjectRotation.h"
+#include "uieffects/ObjectRotation.h"
 
 #include "core/GameObject.h"
 #include "engine/Engine.h"
 
-namespace gf::frontend {
+namespace gf::uieffects {
 
 void ObjectRotation::OnEnable() {
     transform().SetRotation(glm::quat(1, 0, 0, 0));
@@ -16,4 +16,4 @@ void ObjectRotation::Update() {
     if (z) transform().Rotate({0, 0, 1}, degrees);
 }
 
-}  // namespace gf::frontend
+}  // namespace gf::uieffects

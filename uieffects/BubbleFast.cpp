@@ -1,9 +1,9 @@
-#include "frontend/BubbleFast.h"
+#include "uieffects/BubbleFast.h"
 
 #include "engine/Engine.h"
-#include "frontend/PulseTween.h"
+#include "uieffects/PulseTween.h"
 
-namespace gf::frontend {
+namespace gf::uieffects {
 
 void BubbleFast::bubbleEffect1() {
     id1 = ScalePulse(*this, 0.92f, 0.2, [this] { bubbleEffect2(); });
@@ -22,4 +22,4 @@ bool BubbleFast::pulsing() const {
     return engine().tweens().IsTweening(id1) || engine().tweens().IsTweening(id2);
 }
 
-}  // namespace gf::frontend
+}  // namespace gf::uieffects

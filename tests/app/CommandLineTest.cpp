@@ -1,0 +1,53 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/CommandLine.h"
+
+namespace gf::test {
+namespace {
+
+using app::Program;
+
+struct Printed {
+    app::ParseResult result;
+    std::string out;
+};
+
+Printed Parse(std::vector<std::string> args, Program program = Program::Game) {
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    ::testing::internal::CaptureStdout();
+    Printed p{app::ParseCommandLine(static_cast<int>(argv.size()), argv.data(), "android", program),
+              ""};
+    p.out = ::testing::internal::GetCapturedStdout();
+    return p;
+}
+
+TEST(CommandLineTest, VersionPrintsTheProgramAndItsVersionAndStops) {
+    for (auto [program, name] :
+         {std::pair{Program::Game, "galeforce "},
+          std::pair{Program::DrivetrainDemo, "galeforce_drivetrain_demo "}}) {
+        const Printed p = Parse({"galeforce", "--version"}, program);
+        EXPECT_FALSE(p.result.options);
+        EXPECT_EQ(p.result.exitCode, 0);
+        EXPECT_EQ(p.out, std::string(name) + GALEFORCE_VERSION + "\n");
+    }
+}
+
+TEST(CommandLineTest, HelpListsTheKeysOfEachProgram) {
+    const Printed game = Parse({"galeforce", "--help"});
+    EXPECT_EQ(game.result.exitCode, 0);
+    for (const char* key : {"W A S D", "Space                handbrake", "Escape", "F11, Alt+Enter",
+                            "game controller", "--version"})
+        EXPECT_NE(game.out.find(key), std::string::npos) << key;
+
+    const Printed demo = Parse({"galeforce_drivetrain_demo", "--help"}, Program::DrivetrainDemo);
+    for (const char* key : {"Q, E", "right-click a vehicle", "F11, Alt+Enter"})
+        EXPECT_NE(demo.out.find(key), std::string::npos) << key;
+    EXPECT_EQ(demo.out.find("handbrake"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace gf::test
