@@ -150,7 +150,7 @@ void CarController::SteerDriveAndBrake(AxleInfo& a, float steerAngle) {
 }
 
 void CarController::FixedUpdate() {
-    const float dt = static_cast<float>(engine_().time().fixedDeltaTime());
+    const float dt = static_cast<float>(gameEngine().time().fixedDeltaTime());
     transmission.Main(*this, dt);
     engine.Main(*this, dt);
     sound.Main(*this, dt);

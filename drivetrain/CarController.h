@@ -63,8 +63,8 @@ class CarController : public Component {
     // The air's drag on a body moving through still air.
     static void ApplyAirDrag(Rigidbody& body, float dragArea);
 
-    // The engine object (the member `engine` is the motor).
-    gf::Engine& engine_() const { return Component::engine(); }
+    // The game engine's services: the member `engine` is the motor, a name the kit keeps.
+    gf::Engine& gameEngine() const { return Component::engine(); }
 
   protected:
     void Start() override { motorAxleCount = countPoweredAxles(); }

@@ -8,7 +8,7 @@
 namespace gf::drivetrain {
 
 void Inputs::Main(CarController& c) {
-    gf::Engine& engine = c.engine_();
+    gf::Engine& engine = c.gameEngine();
     Input& in = engine.input();
     if (engine.application().platform() == RuntimePlatform::Android) {
         const glm::vec3 tilt = in.hasTilt() ? in.tilt() : glm::vec3(0.0f);

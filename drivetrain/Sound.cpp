@@ -13,7 +13,7 @@ void Sound::Main(CarController& c, float dt) {
     AudioSource* source = engineSound.Get();
     if (!source) return;
     const drivetrain::Engine& e = c.engine;
-    gf::Engine& world = c.engine_();
+    gf::Engine& world = c.gameEngine();
     oldPitch = source->pitch;
     targetPitch = (e.currentRpm - e.minRpm) / e.maxRpm * 1.5f + 1.0f;
     targetPitch = std::min(targetPitch + world.random().Range(-0.1f, 0.1f), 10.0f);
