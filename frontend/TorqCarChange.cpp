@@ -4,6 +4,7 @@
 
 #include "core/GameObject.h"
 #include "engine/Engine.h"
+#include "prefs/PrefsBatch.h"
 #include "ui/Button.h"
 #include "ui/Image.h"
 #include "ui/Text.h"
@@ -125,6 +126,7 @@ void TorqCarChange::Buy() {
 }
 
 void TorqCarChange::YesBuyThisCar() {
+    PrefsBatch purchase(engine().prefs());  // ownership and cash land together
     const int price = activeObjectIdx < static_cast<int>(prices.size())
                           ? prices[static_cast<std::size_t>(activeObjectIdx)]
                           : 0;

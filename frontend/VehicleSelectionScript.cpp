@@ -4,6 +4,7 @@
 #include "engine/Engine.h"
 #include "gameplay/LoadingManager.h"
 #include "monetisation/AdsLoader.h"
+#include "prefs/PrefsBatch.h"
 #include "ui/Slider.h"
 #include "ui/Text.h"
 
@@ -154,6 +155,7 @@ void VehicleSelectionScript::BuyBtn() {
 }
 
 void VehicleSelectionScript::UnlockYes() {
+    PrefsBatch purchase(engine().prefs());  // ownership and cash land together
     IsUnlock = false;
     engine().prefs().SetInt("Car" + std::to_string(carindex), 1);
     Show(UnLockDialoge, false);

@@ -148,18 +148,20 @@ TEST_F(SavedPrefsTest, ReadOnlyFolderKeepsValuesForTheRunAndLogs) {
 }
 
 TEST_F(SavedPrefsTest, FailedWriteIsLoggedAndValueKept) {
-    SavedPrefs prefs(log, dir.string());
-    prefs.SetInt("Level", 1);
-    // Simulate a full disk: no file may grow from here on.
+    {
+        SavedPrefs prefs(log, dir.string());
+        prefs.SetInt("Level", 1);
+    }
+    // A file-size limit: the kernel's SIGXFSZ would end the game unless the store ignores it.
     int code = RunInChild(
         [&] {
-            ::signal(SIGXFSZ, SIG_IGN);
-            struct rlimit limit {
-                0, 0
-            };
-            ::setrlimit(RLIMIT_FSIZE, &limit);
+            ::signal(SIGXFSZ, SIG_DFL);
             Log childLog;
             SavedPrefs child(childLog, dir.string());
+            struct rlimit limit {
+                64 * 1024, RLIM_INFINITY
+            };
+            ::setrlimit(RLIMIT_FSIZE, &limit);
             std::string big(100000, 'x');
             child.SetString("Big", big);
             const LogLevel error = LogLevel::Error;
