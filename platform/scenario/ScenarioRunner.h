@@ -55,6 +55,8 @@ class ScenarioRunner {
     static void ExpectArgs(const ScenarioLine& line, std::size_t min, std::size_t max,
                            const char* usage);
     static double Number(const ScenarioToken& token, int line);
+    // A finite number that also fits a float (positions, distances).
+    static float FloatNumber(const ScenarioToken& token, int line);
     static int Integer(const ScenarioToken& token, int line);
 
     CheckResult Evaluate(const std::vector<ScenarioToken>& condition, int line);
