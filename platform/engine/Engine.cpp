@@ -58,6 +58,7 @@ void Engine::Step(double realSeconds) {
 
     scene.SweepDestroyed();
     scenes_.EndOfFrame();
+    application_.ReapFinishedOpeners();
 }
 
 void Engine::ForEachActiveComponent(const std::function<void(Component&)>& deliver) {
