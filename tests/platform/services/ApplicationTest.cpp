@@ -77,18 +77,14 @@ TEST(ApplicationTest, TheOpenerGetsOneArgumentAndIsReaped) {
     app.SetOpenerProgram(opener.string());
     ASSERT_TRUE(app.OpenURL("https://example.com/?a=1&b=$(id)"));
     ASSERT_TRUE(app.OpenURL("market://details?id=com.galeforce.game"));
-    const std::vector<int> pids = app.runningOpeners();
-    ASSERT_FALSE(pids.empty());
     // Waits for the two scripts to end; nothing here depends on how long they take.
     for (int i = 0; i < 1000 && !app.runningOpeners().empty(); ++i) {
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
         app.ReapFinishedOpeners();
     }
     EXPECT_TRUE(app.runningOpeners().empty());
-    for (int pid : pids) {
-        EXPECT_EQ(::waitpid(pid, nullptr, WNOHANG), -1);  // already collected
-        EXPECT_EQ(errno, ECHILD);
-    }
+    EXPECT_EQ(::waitpid(-1, nullptr, WNOHANG), -1);  // no child left, not even a zombie
+    EXPECT_EQ(errno, ECHILD);
     std::ifstream in(dir / "args");
     std::vector<std::string> args;
     for (std::string line; std::getline(in, line);) args.push_back(line);
