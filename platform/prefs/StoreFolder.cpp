@@ -56,6 +56,8 @@ std::string StoreFolder::Create() const {
 StoreFolder::LockResult StoreFolder::Lock() {
     const std::string path = (fs::path(dir_) / "prefs.lock").string();
     lockFd_ = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    // A read-only folder: an existing lock file still tells two games apart.
+    if (lockFd_ < 0) lockFd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
     if (lockFd_ < 0) return LockResult::Unavailable;
     // The kernel drops the lock when the holder ends, even when it is killed.
     if (::flock(lockFd_, LOCK_EX | LOCK_NB) == 0) return LockResult::Locked;
