@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -123,13 +124,52 @@ struct SavedProgressDurabilityTest : ::testing::Test {
         return trial;
     }
 
+    // The flow in a child process that is killed (SIGKILL) before store operation `killBefore`.
+    // The child tells through a pipe when the step was acknowledged, before it closes the store.
+    Trial RunKilled(const Flow& flow, long killBefore) {
+        Trial trial;
+        int pipeEnds[2];
+        EXPECT_EQ(::pipe(pipeEnds), 0);
+        const pid_t child = ::fork();
+        if (child == 0) {
+            ::close(pipeEnds[0]);
+            PowerCutVfs disk;
+            disk.KillBefore(killBefore);
+            {
+                EngineConfig config;
+                config.dataDir = dir.string();
+                Engine engine(config);
+                engine.scenes().SetBuildList(scenes::BuildScenes());
+                flow.play(engine);
+                const LogLevel error = LogLevel::Error;
+                const char acknowledged =
+                    engine.log().Contains("Saved preferences", &error) ? 0 : 1;
+                (void)!::write(pipeEnds[1], &acknowledged, 1);
+            }  // closing the store may be killed too
+            ::_exit(0);
+        }
+        ::close(pipeEnds[1]);
+        char acknowledged = 0;
+        trial.acknowledged = ::read(pipeEnds[0], &acknowledged, 1) == 1 && acknowledged == 1;
+        ::close(pipeEnds[0]);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        trial.operations = WIFSIGNALED(status) ? killBefore : -1;
+        PowerCutVfs disk;
+        Log log;
+        SavedPrefs prefs(log, dir.string());
+        for (const LogLine& line : log.Lines()) trial.storeErrors += line.text + "\n";
+        trial.state = Read(flow, prefs);
+        return trial;
+    }
+
     // Every cut leaves the old state or the new one; an acknowledged step is never lost.
     void ExpectWholeSteps(const Flow& flow, const std::vector<long>& cuts, Cut cut,
                           const std::vector<int>& before, const std::vector<int>& after) {
-        int old = 0, done = 0, dropped = 0;
+        int old = 0, done = 0, dropped = 0, killed = 0;
         for (long at : cuts) {
             Prepare(flow);
-            const Trial trial = Run(flow, at, cut);
+            const Trial trial = cut == Cut::Kill ? RunKilled(flow, at) : Run(flow, at, cut);
             SCOPED_TRACE(std::string(flow.name) + ", cut before operation " + std::to_string(at));
             EXPECT_EQ(trial.storeErrors, "");
             if (trial.acknowledged) {
@@ -138,12 +178,17 @@ struct SavedProgressDurabilityTest : ::testing::Test {
             EXPECT_TRUE(trial.state == before || trial.state == after);
             (trial.state == after ? done : old) += 1;
             dropped += trial.droppedWrites;
+            killed += cut == Cut::Kill && trial.operations > 0;
         }
-        std::cout << flow.name << ": " << cuts.size() << " cuts, " << done << " with the step, "
-                  << old << " without it, " << dropped << " unsynced writes lost\n";
+        std::cout << flow.name << ": " << cuts.size()
+                  << (cut == Cut::Kill ? " kill points (" + std::to_string(killed) + " killed), "
+                                       : std::string(" power cuts, "))
+                  << done << " with the step, " << old << " without it, " << dropped
+                  << " unsynced writes lost\n";
     }
 };
 
+// SIGKILL before each operation that changes a store file, one kill per run.
 TEST_F(SavedProgressDurabilityTest, AKillAtAnyOperationKeepsEachStepWhole) {
     for (const Flow& flow : {WinFlow(), PurchaseFlow()}) {
         const std::vector<int> before = Prepare(flow);
@@ -151,7 +196,7 @@ TEST_F(SavedProgressDurabilityTest, AKillAtAnyOperationKeepsEachStepWhole) {
         ASSERT_TRUE(clean.acknowledged);
         ASSERT_NE(clean.state, before) << flow.name << " changed nothing";
         std::vector<long> cuts;
-        for (long at = 1; at <= clean.operations; ++at) cuts.push_back(at);
+        for (long at = 1; at <= clean.operations + 1; ++at) cuts.push_back(at);
         ExpectWholeSteps(flow, cuts, Cut::Kill, before, clean.state);
     }
 }

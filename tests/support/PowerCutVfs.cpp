@@ -1,6 +1,7 @@
 #include "support/PowerCutVfs.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -197,6 +198,7 @@ PowerCutVfs::~PowerCutVfs() {
 
 int PowerCutVfs::BeforeChange(const std::string&) {
     ++operations_;
+    if (killBefore_ > 0 && operations_ >= killBefore_) ::kill(::getpid(), SIGKILL);
     if (!cut_ && cutBefore_ > 0 && operations_ >= cutBefore_) cut_ = true;
     return cut_ ? SQLITE_IOERR : SQLITE_OK;
 }

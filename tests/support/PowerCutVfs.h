@@ -14,7 +14,8 @@ namespace gf::test {
 // Nth one, as a killed process or a power cut would: from there on those operations fail. It
 // remembers what each write replaced since the file's last sync, so that after the cut the
 // files can be put back the way a power cut leaves them: a random number of the unsynced writes
-// made it, in order, and the rest never did. It can also fail writes as a full disk does.
+// made it, in order, and the rest never did. It can also kill the process at an operation, and
+// fail writes as a full disk does.
 class PowerCutVfs {
   public:
     PowerCutVfs();
@@ -24,6 +25,8 @@ class PowerCutVfs {
 
     // Stop the disk before operation `n` (1-based); 0: never.
     void CutBefore(long n) { cutBefore_ = n; }
+    // Kill the process (SIGKILL) before operation `n` instead; 0: never.
+    void KillBefore(long n) { killBefore_ = n; }
     void FailWritesAsFull(bool on) { diskFull_ = on; }
     long operations() const { return operations_; }
     bool cut() const { return cut_; }
@@ -52,6 +55,7 @@ class PowerCutVfs {
     sqlite3_vfs* real_ = nullptr;
     long operations_ = 0;
     long cutBefore_ = 0;
+    long killBefore_ = 0;
     bool cut_ = false;
     bool diskFull_ = false;
     std::map<std::string, std::vector<Undo>> undo_;
