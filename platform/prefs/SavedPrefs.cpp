@@ -33,7 +33,9 @@ constexpr const char* kPragmas = "PRAGMA journal_mode=WAL; PRAGMA synchronous=FU
 std::string FileUri(const std::string& path) {
     static const char* hex = "0123456789ABCDEF";
     std::string uri = "file:";
-    for (unsigned char c : fs::absolute(path).string()) {
+    std::error_code ec;
+    const fs::path absolute = fs::absolute(path, ec);
+    for (unsigned char c : (ec ? fs::path(path) : absolute).string()) {
         if (std::isalnum(c) || c == '/' || c == '-' || c == '.' || c == '_' || c == '~') {
             uri += static_cast<char>(c);
         } else {
@@ -125,7 +127,8 @@ void SavedPrefs::OpenOrRecover() {
         case OpenResult::NoAccess:
             break;
     }
-    if (fs::exists(path_) && ::access(path_.c_str(), R_OK) != 0) {
+    std::error_code ec;
+    if (fs::exists(path_, ec) && ::access(path_.c_str(), R_OK) != 0) {
         SetAside("it is unreadable");
         return OpenFresh();
     }
@@ -183,7 +186,9 @@ void SavedPrefs::LoadReadOnly() {
     const std::string uri = FileUri(path_);
     if (LoadFrom(uri + "?mode=ro") == SQLITE_OK) return;
     cache_.clear();
-    if (!fs::exists(path_ + "-wal") && LoadFrom(uri + "?immutable=1") != SQLITE_OK) cache_.clear();
+    std::error_code ec;
+    if (!fs::exists(path_ + "-wal", ec) && LoadFrom(uri + "?immutable=1") != SQLITE_OK)
+        cache_.clear();
 }
 
 int SavedPrefs::LoadFrom(const std::string& uri) {
