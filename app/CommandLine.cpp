@@ -2,6 +2,8 @@
 
 #include <CLI/CLI.hpp>
 
+#include "core/FiniteNumber.h"
+
 namespace gf::app {
 
 namespace {
@@ -23,6 +25,14 @@ constexpr const char* kDemoKeys = R"(Keys in the window:
   F11, Alt+Enter       fullscreen on or off (remembered for the next start)
 )";
 
+// NaN passes every range check (each comparison with it is false), so it is refused first.
+const CLI::Validator kFinite(
+    [](std::string& text) -> std::string {
+        const std::optional<double> value = ParseFiniteNumber(text);
+        return value ? std::string() : text + " is not a finite number";
+    },
+    "FINITE");
+
 }  // namespace
 
 ParseResult ParseCommandLine(int argc, char** argv, const std::string& defaultPlatform,
@@ -40,6 +50,7 @@ ParseResult ParseCommandLine(int argc, char** argv, const std::string& defaultPl
     cli.add_option("--frames", o.frames, "Number of frames to run (0: until the game quits)")
         ->check(CLI::NonNegativeNumber);
     cli.add_option("--frame-time", o.frameTime, "Seconds per headless frame (default 1/60)")
+        ->check(kFinite)
         ->check(CLI::Range(0.0001, 0.333));
     cli.add_option("--seed", o.seed, "Seed of the game's random source");
     cli.add_option("--data-dir", o.dataDir,

@@ -49,8 +49,7 @@ void RegisterGameCommands(ScenarioRunner& runner, TornadoAutopilot& autopilot) {
             if (l.args[0].text != "tornado")
                 throw ScenarioError(l.number, "only the tornado can be followed.");
             std::optional<float> distance;
-            if (l.args.size() == 2)
-                distance = static_cast<float>(ScenarioRunner::Number(l.args[1], l.number));
+            if (l.args.size() == 2) distance = ScenarioRunner::FloatNumber(l.args[1], l.number);
             autopilot.Follow(distance);
             return std::nullopt;
         });
@@ -66,8 +65,7 @@ void RegisterGameCommands(ScenarioRunner& runner, TornadoAutopilot& autopilot) {
         const bool facing = l.args.size() == 3;
         if (facing && l.args[2].text != "facing")
             throw ScenarioError(l.number, "usage: place player DIST [facing]");
-        return PlacePlayer(r, static_cast<float>(ScenarioRunner::Number(l.args[1], l.number)),
-                           facing);
+        return PlacePlayer(r, ScenarioRunner::FloatNumber(l.args[1], l.number), facing);
     });
     runner.RegisterCommand("set-level", [](ScenarioRunner&, const ScenarioLine& l) -> Result {
         ScenarioRunner::ExpectArgs(l, 1, 1, "set-level N");

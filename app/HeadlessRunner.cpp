@@ -1,28 +1,27 @@
 #include "app/HeadlessRunner.h"
 
-#include <fstream>
 #include <iostream>
-#include <sstream>
+#include <optional>
 
 #include "app/GameScenarioCommands.h"
 #include "app/TornadoAutopilot.h"
 #include "engine/Engine.h"
 #include "scenario/ScenarioRunner.h"
+#include "services/InputFile.h"
 
 namespace gf::app {
 
 int PlayScript(Engine& engine, const Options& options) {
-    std::ifstream in(options.script);
-    if (!in) {
-        std::cerr << options.script << ": can't read the script.\n";
+    std::string why;
+    const std::optional<std::string> text = InputFile::Read(options.script, why);
+    if (!text) {
+        std::cerr << options.script << ": can't read the script (" << why << ").\n";
         return 2;
     }
-    std::stringstream text;
-    text << in.rdbuf();
     ScenarioRunner runner(engine, options.frameTime);
     TornadoAutopilot autopilot(engine);
     RegisterGameCommands(runner, autopilot);
-    const auto result = runner.Run(text.str());
+    const auto result = runner.Run(*text);
     if (result.passed()) {
         std::cout << options.script << ": every expectation held.\n";
     } else {

@@ -73,9 +73,8 @@ int main(int argc, char** argv) {
 
     if (options.level != 0) gf::progress::LevelInfo::UseBuiltIn(options.level);
 
+    config.logSink = [verbose = options.verbose](const gf::LogLine& l) { PrintLog(l, verbose); };
     gf::Engine engine(config);
-    engine.log().SetSink(
-        [verbose = options.verbose](const gf::LogLine& l) { PrintLog(l, verbose); });
 #ifdef GALEFORCE_DRIVETRAIN_DEMO
     engine.scenes().SetBuildList({{"Drivetrain Demo", gf::scenes::BuildDrivetrainDemoScene}});
 #else

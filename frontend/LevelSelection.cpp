@@ -76,7 +76,7 @@ void LevelSelection::OnEnable() {
         if (GameObject* p = c.Get()) p->transform().localPosition = {kOffScreen, 0, 0};
     Slide(count, 0.0f, 1.0);
     if (Button* p = play.Get()) p->interactable = false;
-    if (engine().prefs().GetInt("UnlockedLevel") == 0) engine().prefs().SetInt("UnlockedLevel", 1);
+    if (engine().prefs().GetInt("UnlockedLevel") < 1) engine().prefs().SetInt("UnlockedLevel", 1);
     const int u = Unlocked();
     for (int i = 0; i < u; ++i) {
         GameObject* b = LevelBtns[static_cast<std::size_t>(i)].Get();

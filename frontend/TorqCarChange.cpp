@@ -5,6 +5,7 @@
 #include "core/GameObject.h"
 #include "core/ScriptFace.h"
 #include "engine/Engine.h"
+#include "prefs/PrefsBatch.h"
 #include "progress/SavedCounter.h"
 #include "ui/Button.h"
 #include "ui/Image.h"
@@ -158,6 +159,7 @@ void TorqCarChange::YesBuyThisCar() {
         OfferFaces(false);
         return;
     }
+    PrefsBatch purchase(engine().prefs());  // ownership and cash land together
     engine().prefs().SetInt("Earning", cash - price);
     SetupEarning();
     engine().prefs().SetInt("Car", progress::SavedCounter::Saturate(GetCar(), 1));

@@ -5,6 +5,7 @@
 #include "engine/Engine.h"
 #include "gameplay/LoadingManager.h"
 #include "monetisation/AdsLoader.h"
+#include "prefs/PrefsBatch.h"
 #include "progress/SavedCounter.h"
 #include "ui/Slider.h"
 #include "ui/Text.h"
@@ -160,6 +161,7 @@ void VehicleSelectionScript::BuyBtn() {
 }
 
 void VehicleSelectionScript::UnlockYes() {
+    PrefsBatch purchase(engine().prefs());  // ownership and cash land together
     IsUnlock = false;
     Show(UnLockDialoge, false);
     // The offer's own vehicle is bought, at its price, if the cash still covers it.

@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "gameplay/LoadingManager.h"
 #include "monetisation/AdsLoader.h"
+#include "prefs/PrefsBatch.h"
 #include "progress/SavedCounter.h"
 #include "ui/Button.h"
 #include "ui/Text.h"
@@ -31,6 +32,7 @@ void GameOver::Start() {
     if (AdsLoader* ads = AdsLoader::For(*this)) ads->HideBanner();
     engine().application().SetNeverSleep(true);
     SavedPrefs& prefs = engine().prefs();
+    PrefsBatch payment(prefs);  // the unlock and the cash land together
     const std::string outcome = prefs.GetString("GameOver");
     if (outcome == "LevelCompleted") {
         // Only a win on the highest unlocked level opens the next one.

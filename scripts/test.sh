@@ -1,9 +1,14 @@
 #!/usr/bin/env bash
-# Sets up, builds (Debug, address and undefined-behaviour sanitizers) and runs every test.
+# Sets up, builds (Debug, address and undefined-behaviour sanitizers) and runs every test, then
+# gives the two input parsers a short fuzzing run (about 20 s) when clang is installed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup-deps.sh
 cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DGALEFORCE_SANITIZE=ON >/dev/null
 cmake --build build-test -j"$(nproc)"
-cd build-test
-ctest --output-on-failure -j"$(nproc)"
+(cd build-test && ctest --output-on-failure -j"$(nproc)")
+if command -v clang++ >/dev/null; then
+  scripts/fuzz.sh 9
+else
+  echo "clang++ not found: the fuzzers are skipped."
+fi

@@ -10,7 +10,6 @@ namespace gf {
 Engine::Engine(EngineConfig config)
     : config_(std::move(config)),
       settings_(config_.settings),
-      prefs_(std::make_unique<SavedPrefs>(log_, config_.dataDir)),
       application_(log_, clock_, settings_),
       random_(config_.seed),
       tweens_(clock_),
@@ -19,6 +18,8 @@ Engine::Engine(EngineConfig config)
       physics_(std::make_unique<PhysicsWorld>(log_)),
       adNetworks_(clock_),
       scenes_(*this) {
+    log_.SetSink(config_.logSink);
+    prefs_ = std::make_unique<SavedPrefs>(log_, config_.dataDir);
     application_.SetPlatform(config_.platform);
     AddFixedStepSystem(*physics_);
 }
@@ -57,6 +58,7 @@ void Engine::Step(double realSeconds) {
 
     scene.SweepDestroyed();
     scenes_.EndOfFrame();
+    application_.ReapFinishedOpeners();
 }
 
 void Engine::ForEachActiveComponent(const std::function<void(Component&)>& deliver) {

@@ -35,6 +35,8 @@ struct EngineConfig {
     BuildSettings settings = BuildSettings::Defaults();
     std::uint64_t seed = 1;
     RuntimePlatform platform = RuntimePlatform::Android;
+    // Where log lines go from the first one on (the store's opening messages included).
+    Log::Sink logSink;
 };
 
 // The one engine object: owns every service and runs frames in the documented order.

@@ -7,6 +7,12 @@ namespace gf {
 
 namespace {
 
+// A query beyond the map reads its nearest edge; one that is not a number reads the first row,
+// never an index out of the grid.
+float ClampToGrid(float g, int samples) {
+    return std::isnan(g) ? 0.0f : std::clamp(g, 0.0f, static_cast<float>(samples - 1));
+}
+
 float Hash(std::uint32_t seed, int x, int z) {
     std::uint32_t h = seed * 0x9E3779B1u ^ static_cast<std::uint32_t>(x) * 0x85EBCA77u ^
                       static_cast<std::uint32_t>(z) * 0xC2B2AE3Du;
@@ -72,8 +78,8 @@ bool TerrainData::Contains(float x, float z) const {
 
 float TerrainData::HeightAt(float x, float z) const {
     const float half = size_ * 0.5f;
-    const float gx = std::clamp((x + half) / spacing(), 0.0f, static_cast<float>(samples_ - 1));
-    const float gz = std::clamp((z + half) / spacing(), 0.0f, static_cast<float>(samples_ - 1));
+    const float gx = ClampToGrid((x + half) / spacing(), samples_);
+    const float gz = ClampToGrid((z + half) / spacing(), samples_);
     const int x0 = std::min(static_cast<int>(gx), samples_ - 2);
     const int z0 = std::min(static_cast<int>(gz), samples_ - 2);
     const float fx = gx - static_cast<float>(x0);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <sstream>
 
+#include "core/FiniteNumber.h"
 #include "core/Scene.h"
 #include "engine/Engine.h"
 #include "scenario/PointerCommands.h"
@@ -92,13 +93,15 @@ void ScenarioRunner::ExpectArgs(const ScenarioLine& line, std::size_t min, std::
 }
 
 double ScenarioRunner::Number(const ScenarioToken& token, int line) {
-    try {
-        std::size_t used = 0;
-        double v = std::stod(token.text, &used);
-        if (used == token.text.size() && std::isfinite(v) && !token.quoted) return v;
-    } catch (const std::exception&) {
-    }
+    if (!token.quoted)
+        if (const std::optional<double> v = ParseFiniteNumber(token.text)) return *v;
     throw ScenarioError(line, "'" + token.text + "' is not a number.");
+}
+
+float ScenarioRunner::FloatNumber(const ScenarioToken& token, int line) {
+    if (!token.quoted)
+        if (const std::optional<float> v = ParseFiniteFloat(token.text)) return *v;
+    throw ScenarioError(line, "'" + token.text + "' is not a number of a usable size.");
 }
 
 int ScenarioRunner::Integer(const ScenarioToken& token, int line) {

@@ -61,6 +61,8 @@ class ScenarioRunner {
     static void ExpectArgs(const ScenarioLine& line, std::size_t min, std::size_t max,
                            const char* usage);
     static double Number(const ScenarioToken& token, int line);
+    // A finite number that also fits a float (positions, distances).
+    static float FloatNumber(const ScenarioToken& token, int line);
     static int Integer(const ScenarioToken& token, int line);
     // OP: == != < <= > >= for numbers, == != contains for texts; another is a script error.
     static bool CompareNumbers(double a, const std::string& op, double b, int line);

@@ -16,6 +16,10 @@ namespace gf {
 
 namespace {
 
+// The one store the game ships for: its links are "market://details?id=...". Fixed here, not
+// read from the settings, so a settings file can't make the opener reach other schemes.
+constexpr const char* kStoreScheme = "market";
+
 std::string SchemeOf(const std::string& url) {
     auto colon = url.find(':');
     if (colon == std::string::npos || colon == 0) return {};
@@ -51,10 +55,11 @@ const char* PlatformName(RuntimePlatform platform) {
 }
 
 Application::Application(Log& log, const FrameClock& clock, const BuildSettings& settings)
-    : log_(log),
-      clock_(clock),
-      identifier_(settings.applicationIdentifier),
-      storeScheme_(SchemeOf(settings.storeLinkPrefix)) {}
+    : log_(log), clock_(clock), identifier_(settings.applicationIdentifier) {}
+
+Application::~Application() {
+    ReapFinishedOpeners();
+}
 
 void Application::Quit() {
     quitRequested_ = true;
@@ -68,7 +73,7 @@ bool Application::IsAllowedAddress(const std::string& url) const {
     const std::string scheme = SchemeOf(url);
     if (scheme == "http" || scheme == "https")
         return url.compare(scheme.size(), 3, "://") == 0 && url.size() > scheme.size() + 3;
-    return !scheme.empty() && scheme == storeScheme_;
+    return scheme == kStoreScheme && url.size() > scheme.size() + 1;
 }
 
 bool Application::OpenURL(const std::string& url) {
@@ -86,17 +91,22 @@ bool Application::OpenURL(const std::string& url) {
 }
 
 bool Application::Spawn(const std::string& url) {
-    std::string program = "xdg-open";
-    char* argv[] = {program.data(), const_cast<char*>(url.c_str()), nullptr};
+    // The address is one argument and, its scheme being one of the three above, starts with a
+    // letter: the opener can't take it for an option. (xdg-open refuses a "--" before it.)
+    char* argv[] = {openerProgram_.data(), const_cast<char*>(url.c_str()), nullptr};
     pid_t pid = 0;
-    if (posix_spawnp(&pid, program.c_str(), nullptr, nullptr, argv, environ) != 0) {
-        log_.Error("Couldn't start xdg-open to open " + url + "; install xdg-utils.");
+    if (posix_spawnp(&pid, openerProgram_.c_str(), nullptr, nullptr, argv, environ) != 0) {
+        log_.Error("Couldn't start " + openerProgram_ + " to open " + url + "; install xdg-utils.");
         return false;
     }
-    // Reap finished openers without blocking the frame.
-    children_.push_back(pid);
-    std::erase_if(children_, [](pid_t child) { return waitpid(child, nullptr, WNOHANG) != 0; });
+    openers_.push_back(pid);
+    ReapFinishedOpeners();
     return true;
+}
+
+void Application::ReapFinishedOpeners() {
+    if (openers_.empty()) return;
+    std::erase_if(openers_, [](pid_t child) { return waitpid(child, nullptr, WNOHANG) != 0; });
 }
 
 void Application::ShowNotice(const std::string& text, double seconds) {

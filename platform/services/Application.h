@@ -25,15 +25,24 @@ const char* PlatformName(RuntimePlatform platform);
 class Application {
   public:
     Application(Log& log, const FrameClock& clock, const BuildSettings& settings);
+    ~Application();
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
 
     void Quit();
     bool quitRequested() const { return quitRequested_; }
 
     // Opens a web or store address with the desktop's opener (no shell; the address is one
-    // argument). Only http, https and the store's own scheme are accepted. When the opener is
-    // off (headless runs), the address is only logged. Returns false for a refused address.
+    // argument). Only http, https and the store's own "market" scheme are accepted. When the
+    // opener is off (headless runs), the address is only logged. Returns false for a refused
+    // address.
     bool OpenURL(const std::string& url);
     void SetOpenerEnabled(bool enabled) { openerEnabled_ = enabled; }
+    void SetOpenerProgram(std::string program) { openerProgram_ = std::move(program); }
+    // Collects openers that have finished (the engine calls it every frame), so none stays a
+    // zombie. The ones still running:
+    void ReapFinishedOpeners();
+    const std::vector<int>& runningOpeners() const { return openers_; }
     const std::vector<std::string>& openedUrls() const { return opened_; }
 
     const std::string& identifier() const { return identifier_; }
@@ -61,11 +70,11 @@ class Application {
     Log& log_;
     const FrameClock& clock_;
     std::string identifier_;
-    std::string storeScheme_;
     bool quitRequested_ = false;
     bool openerEnabled_ = false;
     std::vector<std::string> opened_;
-    std::vector<int> children_;
+    std::string openerProgram_ = "xdg-open";
+    std::vector<int> openers_;
     RuntimePlatform platform_ = RuntimePlatform::Android;
     NetworkReachability reachability_ = NetworkReachability::ReachableViaLocalAreaNetwork;
     std::vector<std::string> notices_;

@@ -1,10 +1,12 @@
 #include "services/BuildSettings.h"
 
 #include <algorithm>
-#include <fstream>
+#include <cctype>
+#include <cmath>
+#include <cstdlib>
 #include <nlohmann/json.hpp>
-#include <regex>
-#include <sstream>
+
+#include "services/InputFile.h"
 
 namespace gf {
 
@@ -18,14 +20,62 @@ int LineOf(const std::string& text, std::size_t offset) {
                    std::count(text.begin(), text.begin() + static_cast<long>(offset), '\n'));
 }
 
-// Line of `"key":` at or after `from`, or the line of `from` when the key is absent.
+bool IsJsonSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+
+// Line of `"key":` at or after `from`, or the line of `from` when the key is absent. A plain
+// scan: no pattern matcher runs over the file.
 int LineOfKey(const std::string& text, const std::string& key, std::size_t from) {
-    std::regex pattern("\"" + key + "\"\\s*:");
-    std::smatch m;
-    auto begin = text.begin() + static_cast<long>(std::min(from, text.size()));
-    if (std::regex_search(begin, text.end(), m, pattern))
-        return LineOf(text, static_cast<std::size_t>(m.position(0)) + std::min(from, text.size()));
+    const std::string quoted = "\"" + key + "\"";
+    for (std::size_t at = text.find(quoted, std::min(from, text.size())); at != std::string::npos;
+         at = text.find(quoted, at + 1)) {
+        std::size_t next = at + quoted.size();
+        while (next < text.size() && IsJsonSpace(text[next])) ++next;
+        if (next < text.size() && text[next] == ':') return LineOf(text, at);
+    }
     return LineOf(text, from);
+}
+
+// The JSON library's reason without its "last read" echo of the input, which may be part of
+// a secret.
+std::string ReasonOf(const nlohmann::json::parse_error& e) {
+    std::string what = e.what();
+    if (auto column = what.find(", column "); column != std::string::npos)
+        if (auto colon = what.find(": ", column); colon != std::string::npos)
+            what.erase(0, colon + 2);
+    if (auto echo = what.find("; last read"); echo != std::string::npos) what.erase(echo);
+    if (what.starts_with("[json.exception")) return "syntax error";
+    return what;
+}
+
+// Line of the first number in the text too large for a double (the library names it only).
+int LineOfOverflow(const std::string& text) {
+    bool inString = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                inString = false;
+            continue;
+        }
+        if (c == '"') {
+            inString = true;
+        } else if (c == '-' || std::isdigit(static_cast<unsigned char>(c))) {
+            std::size_t end = i;
+            while (end < text.size() && (std::isalnum(static_cast<unsigned char>(text[end])) ||
+                                         text[end] == '-' || text[end] == '+' || text[end] == '.'))
+                ++end;
+            const std::string number = text.substr(i, end - i);
+            char* stop = nullptr;
+            const double value = std::strtod(number.c_str(), &stop);
+            if (std::abs(value) == HUGE_VAL) return LineOf(text, i);
+            i = end - 1;
+        }
+    }
+    return 1;
 }
 
 class Reader {
@@ -71,8 +121,9 @@ class Reader {
 };
 
 bool IsSdkKey(const std::string& key) {
-    static const std::regex pattern("[A-Za-z0-9_-]{86}");
-    return std::regex_match(key, pattern);
+    return key.size() == 86 && std::all_of(key.begin(), key.end(), [](unsigned char c) {
+               return std::isalnum(c) || c == '_' || c == '-';
+           });
 }
 
 }  // namespace
@@ -84,7 +135,12 @@ BuildSettings BuildSettings::Parse(const std::string& text, const std::string& f
     } catch (const json::parse_error& e) {
         throw SettingsError(file + ":" +
                             std::to_string(LineOf(text, e.byte == 0 ? 0 : e.byte - 1)) +
-                            ": not valid JSON (" + e.what() + ").");
+                            ": not valid JSON (" + ReasonOf(e) + ").");
+    } catch (const json::out_of_range&) {
+        throw SettingsError(file + ":" + std::to_string(LineOfOverflow(text)) +
+                            ": a number is too large; no setting takes one that size.");
+    } catch (const json::exception&) {
+        throw SettingsError(file + ": not valid JSON.");
     }
     if (!root.is_object()) throw SettingsError(file + ":1: the settings must be one JSON object.");
     Reader r(text, file);
@@ -119,11 +175,12 @@ BuildSettings BuildSettings::Parse(const std::string& text, const std::string& f
 }
 
 BuildSettings BuildSettings::Load(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw SettingsError(path + ": the settings file can't be read; pass --settings FILE.");
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    return Parse(buffer.str(), path);
+    std::string why;
+    const std::optional<std::string> text = InputFile::Read(path, why);
+    if (!text)
+        throw SettingsError(path + ": the settings file can't be read (" + why +
+                            "); pass --settings FILE.");
+    return Parse(*text, path);
 }
 
 BuildSettings BuildSettings::Defaults() {

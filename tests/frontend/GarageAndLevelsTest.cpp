@@ -159,6 +159,13 @@ TEST_F(LevelsTest, FirstStartUnlocksLevelOneOnly) {
     EXPECT_FALSE(Interactable("LeftFun"));
 }
 
+TEST_F(LevelsTest, ASavedLevelBelowOneReadsAsOne) {
+    Open("Level Selection", [](SavedPrefs& p) { p.SetInt("UnlockedLevel", -4); });
+    EXPECT_EQ(engine->prefs().GetInt("UnlockedLevel"), 1);
+    EXPECT_TRUE(Active("LevelNo(1).Number"));
+    EXPECT_FALSE(Active("LevelNo(1).Lock"));
+}
+
 TEST_F(LevelsTest, ALockedLevelOpensTheDialogAndChangesNothing) {
     LevelInfo::UseBuiltIn(1);
     Open("Level Selection", [](SavedPrefs& p) { p.SetInt("Level", 1); });
