@@ -6,6 +6,7 @@
 #include "core/Scene.h"
 #include "core/ScriptFace.h"
 #include "engine/Engine.h"
+#include "prefs/PrefsBatch.h"
 #include "gameplay/LoadingManager.h"
 #include "monetisation/AdsLoader.h"
 #include "progress/SavedCounter.h"
@@ -68,15 +69,21 @@ void GameManager::GameOver() {
         IsGame = true;
         updated = true;
         HideBanner();
-        engine().prefs().SetInt("TotalEarning", 200);
-        engine().prefs().SetString("GameOver", "LevelCompleted");
+        {
+            PrefsBatch outcome(engine().prefs());  // the outcome and its pay land together
+            engine().prefs().SetInt("TotalEarning", 200);
+            engine().prefs().SetString("GameOver", "LevelCompleted");
+        }
         engine().scenes().LoadSceneAsync("Game Over");
         engine().time().SetTimeScale(0.2);
     } else if (failCondition) {
         IsGame = true;
         HideBanner();
-        engine().prefs().SetInt("TotalEarning", 0);
-        engine().prefs().SetString("GameOver", "Crash");
+        {
+            PrefsBatch outcome(engine().prefs());
+            engine().prefs().SetInt("TotalEarning", 0);
+            engine().prefs().SetString("GameOver", "Crash");
+        }
         engine().scenes().LoadSceneAsync("Game Over");
     }
 }

@@ -5,6 +5,7 @@
 #include "core/Scene.h"
 #include "core/ScriptFace.h"
 #include "engine/Engine.h"
+#include "prefs/PrefsBatch.h"
 #include "gameplay/GameManager.h"
 #include "hazards/TornadoAI.h"
 #include "physics/Rigidbody.h"
@@ -83,8 +84,11 @@ Sequence PlayerHealth::FailLevel() {
     if (GameManager* gm = GameManager::Instance()) gm->IsGame = true;
     // Restart or menu was chosen first: that load goes on, and nothing is recorded.
     if (engine().scenes().LoadPending()) co_return;
-    engine().prefs().SetInt("TotalEarning", 0);
-    engine().prefs().SetString("GameOver", "Crash");
+    {
+        PrefsBatch outcome(engine().prefs());  // the outcome and its pay land together
+        engine().prefs().SetInt("TotalEarning", 0);
+        engine().prefs().SetString("GameOver", "Crash");
+    }
     engine().scenes().LoadSceneAsync("Game Over");
     engine().time().SetTimeScale(0.2);
     co_await Wait(1.0);

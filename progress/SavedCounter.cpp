@@ -1,16 +1,13 @@
 #include "progress/SavedCounter.h"
 
-#include <algorithm>
-#include <cstdint>
-
+#include "core/Saturating.h"
 #include "prefs/SavedPrefs.h"
 
 namespace gf::progress {
 
 int SavedCounter::Saturate(long long a, long long b) {
     // Both fit in 32 bits at the callers, so the 64-bit sum cannot overflow.
-    const long long sum = a + b;
-    return static_cast<int>(std::clamp<long long>(sum, INT32_MIN, INT32_MAX));
+    return SaturateToInt(a + b);
 }
 
 int SavedCounter::Add(SavedPrefs& prefs, std::string_view key, long long amount) {
