@@ -18,7 +18,6 @@ namespace {
 
 constexpr float kPi = std::numbers::pi_v<float>;
 constexpr float kHeight = 115.0f;  // ground to the storm cloud
-constexpr int kLowQuality = 2;    // the engine level the settings' "Low" picks
 
 // Radius of the funnel at a height: a narrow foot flaring out under the cloud.
 float FunnelRadius(float y) {
@@ -161,10 +160,10 @@ GameObject& BuildShards(Scene& scene, GameObject& holder) {
     debris.swirl = 160.0f;
     for (int i = 0; i < 6; ++i) {  // a few big pieces circling off the centre
         const float a = static_cast<float>(i) * 1.047f;
-        auto& piece = Child(scene, shards, "Shard" + std::to_string(i + 1),
-                            {std::cos(a) * 14.0f, static_cast<float>(i) * 6.0f - 15.0f,
-                             std::sin(a) * 14.0f})
-                          .AddComponent<MeshRenderer>();
+        auto& piece =
+            Child(scene, shards, "Shard" + std::to_string(i + 1),
+                  {std::cos(a) * 14.0f, static_cast<float>(i) * 6.0f - 15.0f, std::sin(a) * 14.0f})
+                .AddComponent<MeshRenderer>();
         piece.size = {1.5f, 1.0f, 2.0f};
         piece.color = {0.4f, 0.3f, 0.2f, 1};
     }
@@ -174,7 +173,7 @@ GameObject& BuildShards(Scene& scene, GameObject& holder) {
 }  // namespace
 
 void BuildTornadoVisual(Scene& scene, GameObject& tornado) {
-    const bool full = scene.engine().quality().level() > kLowQuality;
+    const bool full = !scene.engine().quality().lowDetail();
     const TornadoMeshes& meshes = Meshes(full);
     GameObject& holder = Child(scene, tornado, "TornadoVisual", glm::vec3(0.0f));
     auto& spin = holder.AddComponent<hazards::TornadoHolder>();

@@ -32,7 +32,7 @@ struct Frame {
 Frame MakeFrame(const VehicleShape& s, ModelDetail detail) {
     const bool full = detail == ModelDetail::Full;
     return {s.bodySize.x * 0.5f, s.bodySize.z * 0.5f, s.wheelbase * 0.5f, s.track * 0.5f,
-            s.wheelRadius, s.wheelCentreY, full ? 8 : 4, full};
+            s.wheelRadius,       s.wheelCentreY,      full ? 8 : 4,       full};
 }
 
 // A notch over a wheel at `zc` in a lower outline running toward +z at height `sill`.
@@ -48,8 +48,8 @@ void Arch(Outline& o, float zc, float radius, float wc, float sill, int steps) {
     }
     const float from = std::asin(std::min(1.0f, (sill - wc) / radius));
     for (int k = 0; k <= steps; ++k) {
-        const float t = kPi - from - (kPi - 2.0f * from) * static_cast<float>(k) /
-                                         static_cast<float>(steps);
+        const float t =
+            kPi - from - (kPi - 2.0f * from) * static_cast<float>(k) / static_cast<float>(steps);
         o.push_back({zc + radius * std::cos(t), wc + radius * std::sin(t)});
     }
 }
@@ -136,8 +136,8 @@ void Pickup(Parts& p, const Frame& f) {
                              {-f.half + 0.04f, belt},
                              {-f.half, belt - 0.06f}});
     p[PartRole::Paint].Extrude(body, Taper::Constant(f.hw));
-    const Outline cab{{-0.65f, belt - 0.02f}, {0.95f, belt - 0.02f}, {0.3f, belt + 0.7f},
-                      {-0.58f, belt + 0.72f}};
+    const Outline cab{
+        {-0.65f, belt - 0.02f}, {0.95f, belt - 0.02f}, {0.3f, belt + 0.7f}, {-0.58f, belt + 0.72f}};
     const Taper cabTaper{belt, f.hw - 0.03f, belt + 0.72f, f.hw - 0.17f};
     Cabin(p, cab, cabTaper, 1, 3, {});
     // The open bed behind the cab, and its tailgate seam.
@@ -159,13 +159,17 @@ void Rally(Parts& p, const Frame& f) {
                              {-f.half, belt},
                              {-f.half, f.wc + 0.1f}});
     p[PartRole::Paint].Extrude(body, Taper{f.wc, f.hw, belt, f.hw - 0.03f});
-    const Outline cab{{-f.half + 0.04f, belt - 0.02f}, {0.8f, belt - 0.02f},
-                      {0.05f, belt + 0.6f}, {-f.half + 0.35f, belt + 0.62f}};
+    const Outline cab{{-f.half + 0.04f, belt - 0.02f},
+                      {0.8f, belt - 0.02f},
+                      {0.05f, belt + 0.6f},
+                      {-f.half + 0.35f, belt + 0.62f}};
     const Taper cabTaper{belt, f.hw - 0.04f, belt + 0.62f, f.hw - 0.16f};
     Cabin(p, cab, cabTaper, 1, 3, {-0.55f});
     // White stripe along the flanks above the arches, over the roof and the bonnet.
-    const Outline stripe{{-f.half + 0.05f, f.wc + 0.44f}, {f.half - 0.25f, f.wc + 0.44f},
-                         {f.half - 0.25f, f.wc + 0.54f}, {-f.half + 0.05f, f.wc + 0.54f}};
+    const Outline stripe{{-f.half + 0.05f, f.wc + 0.44f},
+                         {f.half - 0.25f, f.wc + 0.44f},
+                         {f.half - 0.25f, f.wc + 0.54f},
+                         {-f.half + 0.05f, f.wc + 0.54f}};
     p[PartRole::Accent].Sides(stripe, Taper::Constant(f.hw), 0.008f);
     p[PartRole::Accent].Box({0, belt + 0.625f, -0.75f}, {0.4f, 0.012f, 1.2f});
     p[PartRole::Accent].EdgePanel({f.half - 0.1f, f.wc + 0.5f}, {0.78f, belt},
@@ -200,8 +204,8 @@ void Muscle(Parts& p, const Frame& f) {
                              {-f.half, f.wc + 0.05f}});
     p[PartRole::Paint].Extrude(body, Taper{f.wc, f.hw, belt, f.hw - 0.04f});
     // A long fastback roof.
-    const Outline cab{{-f.half + 0.6f, belt}, {0.42f, belt}, {-0.25f, belt + 0.5f},
-                      {-0.85f, belt + 0.52f}};
+    const Outline cab{
+        {-f.half + 0.6f, belt}, {0.42f, belt}, {-0.25f, belt + 0.5f}, {-0.85f, belt + 0.52f}};
     const Taper cabTaper{belt, f.hw - 0.06f, belt + 0.52f, f.hw - 0.27f};
     Cabin(p, cab, cabTaper, 1, 3, {});
     // Twin black stripes from the bonnet over the roof to the tail.
@@ -224,8 +228,8 @@ void Muscle(Parts& p, const Frame& f) {
     Pair(p[PartRole::Headlight], {f.hw - 0.44f, f.wc + 0.32f, f.half + 0.015f},
          {0.16f, 0.16f, 0.04f});
     p[PartRole::Trim].Box({0, f.wc + 0.32f, f.half + 0.01f}, {0.7f, 0.16f, 0.04f});
-    p[PartRole::Taillight].Box({0, f.wc + 0.33f, -f.half - 0.015f}, {f.hw * 2.0f - 0.2f, 0.1f,
-                                                                     0.04f});
+    p[PartRole::Taillight].Box({0, f.wc + 0.33f, -f.half - 0.015f},
+                               {f.hw * 2.0f - 0.2f, 0.1f, 0.04f});
     if (f.full) {
         Pair(p[PartRole::Chrome], {f.hw + 0.02f, f.wc - 0.05f, 0.0f}, {0.08f, 0.08f, 1.4f});
         Mirrors(p[PartRole::Chrome], f.hw + 0.0f, belt + 0.1f, 0.25f);
@@ -237,12 +241,14 @@ void Jeep(Parts& p, const Frame& f) {
     Outline body{{-f.half, sill}};
     SquareArch(body, -f.hz, f.r + 0.12f, f.wc + f.r + 0.06f, sill);
     SquareArch(body, f.hz, f.r + 0.12f, f.wc + f.r + 0.06f, sill);
-    body.insert(body.end(), {{f.half, sill}, {f.half, belt - 0.02f}, {0.72f, belt},
-                             {-f.half, belt}});
+    body.insert(body.end(),
+                {{f.half, sill}, {f.half, belt - 0.02f}, {0.72f, belt}, {-f.half, belt}});
     p[PartRole::Paint].Extrude(body, Taper::Constant(f.hw));
     // Upright windscreen, square hard top to the tail.
-    const Outline cab{{-f.half + 0.02f, belt - 0.02f}, {0.74f, belt - 0.02f},
-                      {0.52f, belt + 0.84f}, {-f.half + 0.02f, belt + 0.86f}};
+    const Outline cab{{-f.half + 0.02f, belt - 0.02f},
+                      {0.74f, belt - 0.02f},
+                      {0.52f, belt + 0.84f},
+                      {-f.half + 0.02f, belt + 0.86f}};
     const Taper cabTaper{belt, f.hw - 0.02f, belt + 0.86f, f.hw - 0.08f};
     Cabin(p, cab, cabTaper, 1, 3, {-0.25f, -1.15f});
     MeshBuilder& trim = p[PartRole::Trim];
@@ -286,7 +292,9 @@ void Monster(Parts& p, const Frame& f) {
                              {-f.half, belt},
                              {-f.half, sill + 0.1f}});
     p[PartRole::Paint].Extrude(body, Taper::Constant(f.hw - 0.1f));
-    const Outline cab{{-0.85f, belt - 0.02f}, {0.78f, belt - 0.02f}, {0.28f, belt + 0.7f},
+    const Outline cab{{-0.85f, belt - 0.02f},
+                      {0.78f, belt - 0.02f},
+                      {0.28f, belt + 0.7f},
                       {-0.78f, belt + 0.72f}};
     const Taper cabTaper{belt, f.hw - 0.14f, belt + 0.72f, f.hw - 0.3f};
     Cabin(p, cab, cabTaper, 1, 3, {});
@@ -370,7 +378,7 @@ void Wheel(Parts& p, float radius, float width, const WheelLook& look, bool full
     MeshBuilder& wheelRim = p[PartRole::Rim];
     wheelRim.Place(axleAlongX);
     const float face = h - 0.025f;
-    wheelRim.Lathe({{rim, face}, {rim * 0.8f, face}}, slices);        // the rim's lip
+    wheelRim.Lathe({{rim, face}, {rim * 0.8f, face}}, slices);  // the rim's lip
     wheelRim.Lathe({{rim * 0.28f, face + 0.03f}, {0.0f, face + 0.03f}}, slices / 2);  // hub cap
     wheelRim.Lathe({{rim * 0.28f, face}, {rim * 0.28f, face + 0.03f}}, slices / 2);
     for (int i = 0; i < look.spokes; ++i) {
@@ -391,9 +399,16 @@ std::vector<ModelPart> Finish(Parts& parts) {
 using Key = std::tuple<int, int, int, float, float, float, float, float, float, float>;
 
 Key KeyOf(const VehicleShape& s, ModelDetail detail, int variant) {
-    return {static_cast<int>(s.style), static_cast<int>(detail), variant, s.bodySize.x,
-            s.bodySize.y,           s.bodySize.z,             s.wheelRadius, s.track,
-            s.wheelbase,            s.wheelCentreY};
+    return {static_cast<int>(s.style),
+            static_cast<int>(detail),
+            variant,
+            s.bodySize.x,
+            s.bodySize.y,
+            s.bodySize.z,
+            s.wheelRadius,
+            s.track,
+            s.wheelbase,
+            s.wheelCentreY};
 }
 
 }  // namespace

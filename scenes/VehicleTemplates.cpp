@@ -34,14 +34,12 @@ struct VehicleLook {
 VehicleShape ShapeOf(const VehicleLook& look) {
     const CarLayout& l = look.layout;
     // The wheel hubs rest level with the bottom of the body collider (see BuildCar).
-    return {look.style,  l.bodySize, l.wheelRadius, l.track, l.wheelbase,
-            l.wheelRadius + l.rideHeight * 0.5f};
+    return {look.style, l.bodySize,  l.wheelRadius,
+            l.track,    l.wheelbase, l.wheelRadius + l.rideHeight * 0.5f};
 }
 
 ModelDetail DetailFor(const GameObject& root) {
-    constexpr int kLowQuality = 2;  // the engine level the settings' "Low" picks
-    return root.scene().engine().quality().level() <= kLowQuality ? ModelDetail::Low
-                                                                  : ModelDetail::Full;
+    return root.scene().engine().quality().lowDetail() ? ModelDetail::Low : ModelDetail::Full;
 }
 
 glm::vec4 Colour(PartRole role, const VehicleLook& look) {
@@ -124,8 +122,8 @@ void AddBodyModel(GameObject& body, const VehicleLook& look, ModelDetail detail)
 // The drawn wheel on a wheel object; the left ones face out to -x.
 void AddWheelModel(GameObject& wheel, const VehicleLook& look, bool rear, bool left,
                    ModelDetail detail) {
-    const glm::quat turn = left ? glm::angleAxis(glm::radians(180.0f), glm::vec3(0, 1, 0))
-                                : glm::quat(1, 0, 0, 0);
+    const glm::quat turn =
+        left ? glm::angleAxis(glm::radians(180.0f), glm::vec3(0, 1, 0)) : glm::quat(1, 0, 0, 0);
     AddParts(wheel, VehicleWheel(ShapeOf(look), rear, detail), look, glm::vec3(0.0f), turn);
 }
 
@@ -193,9 +191,8 @@ std::vector<VehicleLook> Looks() {
              {1.95f, 0.7f, 4.8f}, 0.38f, 1.7f, 2.9f, muscle, 9.5f, 3.2f, 100),
         Look("Jeep", VehicleStyle::Jeep, {0.3f, 0.42f, 0.22f, 1}, black, {0.2f, 0.2f, 0.2f, 1},
              {1.9f, 1.1f, 4.0f}, 0.45f, 1.7f, 2.5f, jeep, 9.5f, 3.8f, 130),
-        Look("Monster", VehicleStyle::Monster, {0.55f, 0.15f, 0.7f, 1},
-             {0.98f, 0.8f, 0.1f, 1}, silver, {2.3f, 1.0f, 4.4f}, 0.75f, 2.3f, 2.9f, monster,
-             12.0f, 5.0f, 150),
+        Look("Monster", VehicleStyle::Monster, {0.55f, 0.15f, 0.7f, 1}, {0.98f, 0.8f, 0.1f, 1},
+             silver, {2.3f, 1.0f, 4.4f}, 0.75f, 2.3f, 2.9f, monster, 12.0f, 5.0f, 150),
     };
 }
 

@@ -168,8 +168,7 @@ void MeshBuilder::EdgePanel(glm::vec2 from, glm::vec2 to, const Taper& halfWidth
     Quad({-hp, p.y, p.x}, {hp, p.y, p.x}, {hq, q.y, q.x}, {-hq, q.y, q.x}, {0.0f, out.y, out.x});
 }
 
-void MeshBuilder::Lathe(const std::vector<glm::vec2>& rings, int slices, float twist,
-                        int stride) {
+void MeshBuilder::Lathe(const std::vector<glm::vec2>& rings, int slices, float twist, int stride) {
     stride = std::max(1, stride);
     for (std::size_t i = 0; i + 1 < rings.size(); ++i) {
         const glm::vec2 a = rings[i], b = rings[i + 1];

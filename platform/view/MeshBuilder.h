@@ -42,8 +42,7 @@ class MeshBuilder {
     // each ring is turned by `twist` radians more than the one before. Walking the rings with
     // the radius to the right and y up, the outside is on the right. Closes nothing. With a
     // `stride` above 1 only every stride-th facet is made: ribbons with gaps between them.
-    void Lathe(const std::vector<glm::vec2>& rings, int slices, float twist = 0.0f,
-               int stride = 1);
+    void Lathe(const std::vector<glm::vec2>& rings, int slices, float twist = 0.0f, int stride = 1);
     // A closed disc of `radius` in the plane y = `y`, facing `up` (or down).
     void Disc(float radius, float y, int slices, bool up);
 
