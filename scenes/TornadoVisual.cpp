@@ -27,28 +27,37 @@ float FunnelRadius(float y) {
 struct TornadoMeshes {
     std::vector<std::shared_ptr<const MeshData>> bands;  // from the ground up
     std::shared_ptr<const MeshData> core;
-    std::shared_ptr<const MeshData> skirt;  // the dust thrown up around the foot
+    std::shared_ptr<const MeshData> dust;   // thrown up around the foot: a skirt and puffs
+    std::shared_ptr<const MeshData> cloud;  // the storm cloud: a deck and puffs around it
 };
 
-// One band of the funnel between two heights: a thin inner wall and twisted ribbons outside it
-// whose gaps show the spin.
+// Lumps on a ring around the axis, a little uneven in size and height.
+void PuffRing(MeshBuilder& b, int count, float radius, float y, glm::vec3 size, int facets) {
+    for (int i = 0; i < count; ++i) {
+        const float a = 2.0f * kPi * static_cast<float>(i) / static_cast<float>(count);
+        const float wobble = 0.8f + 0.4f * static_cast<float>((i * 7) % 5) / 4.0f;
+        b.Ellipsoid({std::cos(a) * radius, y + wobble, std::sin(a) * radius}, size * wobble, facets,
+                    facets / 2);
+    }
+}
+
+// One band of the funnel between two heights: twisted ribbons whose gaps show the spin. (A solid
+// wall inside them doubled the cost of a frame's drawing near the tornado.)
 std::shared_ptr<const MeshData> Band(float y0, float y1, int slices) {
     MeshBuilder b;
-    std::vector<glm::vec2> outer, inner;
+    std::vector<glm::vec2> ribbons;
     constexpr int kRings = 3;
     for (int k = 0; k <= kRings; ++k) {
         const float y = y0 + (y1 - y0) * static_cast<float>(k) / kRings;
-        outer.push_back({FunnelRadius(y) * 1.08f, y});
-        inner.push_back({FunnelRadius(y) * 0.86f, y});
+        ribbons.push_back({FunnelRadius(y), y});
     }
-    b.Lathe(outer, slices, 0.35f, 2);
-    b.Lathe(inner, slices / 2, -0.2f);
+    b.Lathe(ribbons, slices, 0.35f, 2);
     return b.Build();
 }
 
 TornadoMeshes BuildMeshes(bool full) {
     TornadoMeshes m;
-    const int bands = full ? 8 : 4, slices = full ? 20 : 12;
+    const int bands = full ? 6 : 4, slices = full ? 20 : 12;
     for (int i = 0; i < bands; ++i) {
         // Bands get taller toward the top, where the funnel turns slower and wider.
         const float t0 = static_cast<float>(i) / bands, t1 = static_cast<float>(i + 1) / bands;
@@ -63,9 +72,15 @@ TornadoMeshes BuildMeshes(bool full) {
     }
     core.Lathe(rings, full ? 10 : 6, 0.5f, 2);
     m.core = core.Build();
-    MeshBuilder skirt;
-    skirt.Lathe({{24.0f, 0.0f}, {17.0f, 6.0f}, {9.0f, 12.0f}, {4.0f, 15.0f}}, slices, 0.6f, 2);
-    m.skirt = skirt.Build();
+    const int facets = full ? 10 : 8;
+    MeshBuilder dust;
+    dust.Lathe({{24.0f, 0.0f}, {17.0f, 6.0f}, {9.0f, 12.0f}, {4.0f, 15.0f}}, slices, 0.6f, 2);
+    PuffRing(dust, full ? 7 : 5, 15.0f, 3.0f, {16, 8, 16}, facets);
+    m.dust = dust.Build();
+    MeshBuilder cloud;
+    cloud.Ellipsoid({0, 4, 0}, {130, 20, 130}, facets + 2, facets / 2 + 1);
+    PuffRing(cloud, full ? 7 : 4, 56.0f, 0.0f, {54, 18, 54}, facets);
+    m.cloud = cloud.Build();
     return m;
 }
 
@@ -82,48 +97,27 @@ GameObject& Child(Scene& scene, GameObject& parent, const std::string& name, glm
     return child;
 }
 
-MeshRenderer& Draw(GameObject& object, std::shared_ptr<const MeshData> mesh, glm::vec4 colour) {
+// Dust and cloud are drawn unlit: a lit lump's dark underside reads as solid, not as vapour.
+MeshRenderer& Draw(GameObject& object, std::shared_ptr<const MeshData> mesh, glm::vec4 colour,
+                   bool unlit = false) {
     auto& renderer = object.AddComponent<MeshRenderer>();
     renderer.primitive = Primitive::Mesh;
     renderer.mesh = std::move(mesh);
     renderer.color = colour;
+    renderer.unlit = unlit;
     return renderer;
 }
 
-// Unlit: a lit sphere's dark underside reads as a solid lump, not as dust or vapour.
-MeshRenderer& Puff(Scene& scene, GameObject& parent, const std::string& name, glm::vec3 at,
-                   glm::vec3 size, glm::vec4 colour) {
-    auto& puff = Child(scene, parent, name, at).AddComponent<MeshRenderer>();
-    puff.primitive = Primitive::Sphere;
-    puff.size = size;
-    puff.color = colour;
-    puff.unlit = true;
-    return puff;
-}
-
-// Puffs on a ring around the parent's axis.
-void PuffRing(Scene& scene, GameObject& parent, const std::string& name, int count, float radius,
-              float y, glm::vec3 size, glm::vec4 colour) {
-    for (int i = 0; i < count; ++i) {
-        const float a = 2.0f * kPi * static_cast<float>(i) / static_cast<float>(count);
-        const float wobble = 0.8f + 0.4f * static_cast<float>((i * 7) % 5) / 4.0f;
-        Puff(scene, parent, name + std::to_string(i + 1),
-             {std::cos(a) * radius, y + wobble, std::sin(a) * radius}, size * wobble, colour);
-    }
-}
-
-GameObject& BuildFunnel(Scene& scene, GameObject& holder, const TornadoMeshes& meshes, bool full) {
+GameObject& BuildFunnel(Scene& scene, GameObject& holder, const TornadoMeshes& meshes) {
     GameObject& funnel = Child(scene, holder, "Funnel", glm::vec3(0.0f));
     auto& spin = funnel.AddComponent<hazards::TornadoFunnel>();
     spin.groundSpeed = -320.0f;
     spin.topSpeed = -10.0f;
     // The dust at the foot turns with the lowest, fastest part.
     GameObject& dust = Child(scene, funnel, "Dust", glm::vec3(0.0f));
-    Draw(dust, meshes.skirt, {0.5f, 0.45f, 0.4f, 0.45f});
-    PuffRing(scene, dust, "DustPuff", full ? 8 : 5, 15.0f, 3.0f, {16, 8, 16},
-             {0.62f, 0.57f, 0.52f, 0.4f});
+    Draw(dust, meshes.dust, {0.6f, 0.55f, 0.5f, 0.42f}, true);
     auto& spray = Child(scene, dust, "DustSpray", {0, 5, 0}).AddComponent<ParticleField>();
-    spray.count = 220;
+    spray.count = 120;
     spray.extent = {46, 10, 46};
     spray.drift = {0, 2.5f, 0};
     spray.particleSize = 1.1f;
@@ -133,7 +127,7 @@ GameObject& BuildFunnel(Scene& scene, GameObject& holder, const TornadoMeshes& m
     for (std::size_t i = 0; i < meshes.bands.size(); ++i) {
         // Dusty brown at the ground, storm grey toward the cloud.
         const float t = static_cast<float>(i) / static_cast<float>(meshes.bands.size() - 1);
-        const glm::vec4 colour{0.52f - 0.08f * t, 0.49f - 0.03f * t, 0.45f + 0.03f * t, 0.42f};
+        const glm::vec4 colour{0.5f - 0.08f * t, 0.47f - 0.03f * t, 0.44f + 0.03f * t, 0.55f};
         GameObject& band = Child(scene, funnel, "Band" + std::to_string(i + 1), glm::vec3(0.0f));
         Draw(band, meshes.bands[i], colour);
         spin.bands.emplace_back(&band);
@@ -141,18 +135,16 @@ GameObject& BuildFunnel(Scene& scene, GameObject& holder, const TornadoMeshes& m
     return funnel;
 }
 
-GameObject& BuildCloud(Scene& scene, GameObject& holder, bool full) {
+GameObject& BuildCloud(Scene& scene, GameObject& holder, const TornadoMeshes& meshes) {
     GameObject& cloud = Child(scene, holder, "Cloud", {0, kHeight, 0});
-    const glm::vec4 grey{0.3f, 0.31f, 0.35f, 0.82f};
-    Puff(scene, cloud, "CloudDeck", {0, 4, 0}, {150, 22, 150}, grey);
-    PuffRing(scene, cloud, "CloudPuff", full ? 9 : 5, 62.0f, 0.0f, {60, 20, 60}, grey);
+    Draw(cloud, meshes.cloud, {0.3f, 0.31f, 0.35f, 0.82f}, true);
     return cloud;
 }
 
 GameObject& BuildShards(Scene& scene, GameObject& holder) {
     GameObject& shards = Child(scene, holder, "Shards", {0, 25, 0});
     auto& debris = shards.AddComponent<ParticleField>();
-    debris.count = 180;
+    debris.count = 160;
     debris.extent = {40, 50, 40};
     debris.drift = {0, 3, 0};
     debris.particleSize = 0.8f;
@@ -177,8 +169,8 @@ void BuildTornadoVisual(Scene& scene, GameObject& tornado) {
     const TornadoMeshes& meshes = Meshes(full);
     GameObject& holder = Child(scene, tornado, "TornadoVisual", glm::vec3(0.0f));
     auto& spin = holder.AddComponent<hazards::TornadoHolder>();
-    GameObject& funnel = BuildFunnel(scene, holder, meshes, full);
-    GameObject& cloud = BuildCloud(scene, holder, full);
+    GameObject& funnel = BuildFunnel(scene, holder, meshes);
+    GameObject& cloud = BuildCloud(scene, holder, meshes);
     GameObject& cone = Child(scene, holder, "Cone", glm::vec3(0.0f));
     Draw(cone, meshes.core, {0.3f, 0.3f, 0.33f, 0.7f});
     GameObject& shards = BuildShards(scene, holder);

@@ -18,4 +18,4 @@ for i in 0 1 2 3 4; do
   shot "garage-vehicle-$((i + 1))" 'load "Vehicle Selection"' 'frames 2' "click CarSelect($i)" 'wait 8.5'
 done
 shot tornado-close 'set-level 1' 'load "GamePlay"' 'frames 2' 'place player 60 facing' 'frames 100'
-shot tornado-far 'set-level 1' 'load "GamePlay"' 'frames 2' 'place player 260 facing' 'frames 100'
+shot tornado-far 'set-level 1' 'load "GamePlay"' 'frames 2' 'follow tornado' 'frames 400'

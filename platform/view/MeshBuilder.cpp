@@ -198,6 +198,23 @@ void MeshBuilder::Disc(float radius, float y, int slices, bool up) {
     }
 }
 
+void MeshBuilder::Ellipsoid(glm::vec3 centre, glm::vec3 size, int slices, int stacks) {
+    auto at = [&](int i, int j) {
+        const float phi = kTau * 0.5f * static_cast<float>(i) / static_cast<float>(stacks),
+                    theta = kTau * static_cast<float>(j) / static_cast<float>(slices);
+        return glm::vec3(std::sin(phi) * std::cos(theta), std::cos(phi),
+                         std::sin(phi) * std::sin(theta));
+    };
+    for (int i = 0; i < stacks; ++i)
+        for (int j = 0; j < slices; ++j) {
+            const glm::vec3 a = at(i, j), b = at(i, j + 1), c = at(i + 1, j + 1), d = at(i + 1, j);
+            // Outward on the unit sphere stays outward once stretched along the axes.
+            const glm::vec3 out = (a + b + c + d) / size;
+            const glm::vec3 h = size * 0.5f;
+            Quad(centre + a * h, centre + b * h, centre + c * h, centre + d * h, out);
+        }
+}
+
 std::shared_ptr<const MeshData> MeshBuilder::Build() {
     if (!mesh_.vertices.empty()) {
         mesh_.boundsMin = mesh_.boundsMax = mesh_.vertices.front().position;

@@ -45,6 +45,8 @@ class MeshBuilder {
     void Lathe(const std::vector<glm::vec2>& rings, int slices, float twist = 0.0f, int stride = 1);
     // A closed disc of `radius` in the plane y = `y`, facing `up` (or down).
     void Disc(float radius, float y, int slices, bool up);
+    // A sphere stretched to `size`, of `slices` around and `stacks` from pole to pole.
+    void Ellipsoid(glm::vec3 centre, glm::vec3 size, int slices, int stacks);
 
     std::size_t vertexCount() const { return mesh_.vertices.size(); }
     std::shared_ptr<const MeshData> Build();

@@ -79,6 +79,18 @@ TEST(MeshBuilderTest, LatheFacesOutAndStrideLeavesGaps) {
         EXPECT_GT(glm::dot(v.normal, glm::vec3(v.position.x, 0, v.position.z)), 0.0f);
 }
 
+TEST(MeshBuilderTest, EllipsoidsFillTheirSizeAndFaceOut) {
+    MeshBuilder b;
+    b.Ellipsoid({0, 5, 0}, {8, 2, 4}, 12, 6);
+    const auto mesh = b.Build();
+    EXPECT_NEAR(mesh->boundsMin.y, 4.0f, 1e-5f);
+    EXPECT_NEAR(mesh->boundsMax.y, 6.0f, 1e-5f);
+    EXPECT_NEAR(mesh->boundsMax.x, 4.0f, 1e-5f);
+    EXPECT_NEAR(mesh->boundsMin.z, -2.0f, 0.05f);
+    for (const MeshVertex& v : mesh->vertices)
+        EXPECT_GT(glm::dot(v.normal, v.position - glm::vec3(0, 5, 0)), 0.0f);
+}
+
 TEST(MeshBuilderTest, PlacementMovesPartsAndTurnsTheirNormals) {
     MeshBuilder b;
     b.Place(glm::mat4(glm::mat3(0, 1, 0, -1, 0, 0, 0, 0, 1)));  // a quarter turn: x to y
