@@ -132,13 +132,18 @@ void Build(GameObject& root, const VehicleLook& look) {
     const ModelDetail detail = DetailFor(root);
     if (Transform* body = root.transform().FindChild("Body"))
         AddBodyModel(body->gameObject(), look, detail);
-    for (WheelCollider* collider : {controller.frontLeft.Get(), controller.frontRight.Get(),
-                                    controller.rearLeft.Get(), controller.rearRight.Get()}) {
+    const struct {
+        WheelCollider* collider;
+        bool rear, left;
+    } wheels[] = {{controller.frontLeft.Get(), false, true},
+                  {controller.frontRight.Get(), false, false},
+                  {controller.rearLeft.Get(), true, true},
+                  {controller.rearRight.Get(), true, false}};
+    for (const auto& w : wheels) {
         GameObject& wheel =
-            root.scene().CreateObject(collider->gameObject().name() + "Mesh", &root);
-        wheel.AddComponent<WheelVisual>().wheel = collider;
-        const std::string& name = collider->gameObject().name();
-        AddWheelModel(wheel, look, name[5] == 'R', name[6] == 'L', detail);
+            root.scene().CreateObject(w.collider->gameObject().name() + "Mesh", &root);
+        wheel.AddComponent<WheelVisual>().wheel = w.collider;
+        AddWheelModel(wheel, look, w.rear, w.left, detail);
     }
     root.AddComponent<hazards::PlayerHealth>().startingHealth = look.health;
     auto& hum = root.AddComponent<AudioSource>();

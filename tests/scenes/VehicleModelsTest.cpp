@@ -86,12 +86,9 @@ struct VehicleModelsTest : ::testing::Test {
 };
 
 TEST_F(VehicleModelsTest, TheFiveBodiesHaveTheirOwnSilhouettes) {
-    std::vector<Drawn> drawn;
-    float x = 0.0f;
-    for (const Template& t : scenes::VehicleTemplates()) {
-        drawn.push_back(DrawnBody(scene.Instantiate(t, {x, 0.0f, 0.0f})));
-        x += 0.0f;  // all at the origin: the silhouettes compare in one frame
-    }
+    std::vector<Drawn> drawn;  // all at the origin: the silhouettes compare in one frame
+    for (const Template& t : scenes::VehicleTemplates())
+        drawn.push_back(DrawnBody(scene.Instantiate(t, {0.0f, 0.0f, 0.0f})));
     ASSERT_EQ(drawn.size(), 5u);
     for (std::size_t i = 0; i < drawn.size(); ++i) {
         EXPECT_GT(drawn[i].side.size(), 250u) << "vehicle " << i << " is drawn";
