@@ -199,6 +199,9 @@ void SceneRenderer::Draw(Scene& scene, int width, int height, double seconds) {
             case Primitive::Cone:
                 cone_->Draw();
                 break;
+            case Primitive::Mesh:
+                if (item.mesh->mesh) meshes_.Get(item.mesh->mesh).Draw();
+                break;
             case Primitive::Heightfield:
                 if (item.mesh->terrain)
                     Terrain(*item.mesh->terrain).Draw(viewProj, item.model, eye);

@@ -7,6 +7,7 @@
 
 #include "render/GlMesh.h"
 #include "render/GlProgram.h"
+#include "render/MeshCache.h"
 #include "render/TerrainMesh.h"
 
 namespace gf {
@@ -37,6 +38,7 @@ class SceneRenderer {
     GlProgram points_;
     std::unique_ptr<GlMesh> box_, sphere_, cylinder_, cone_;
     std::map<const TerrainData*, std::unique_ptr<TerrainMesh>> terrains_;
+    MeshCache meshes_;
     unsigned pointVao_ = 0, pointVbo_ = 0;
     std::vector<glm::vec4> pointScratch_;
 };

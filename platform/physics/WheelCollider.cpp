@@ -18,8 +18,9 @@ void WheelCollider::GetWorldPose(glm::vec3& position, glm::quat& rotation) const
     const Transform* body = attachedRigidbody() ? &attachedRigidbody()->transform() : &t;
     const glm::quat bodyRot = body->rotation();
     const glm::vec3 up = bodyRot * glm::vec3(0, 1, 0);
+    // The ray reaches a radius past the suspension: what it is compressed by lifts the hub.
     const float travel =
-        grounded_ ? std::clamp(suspensionDistance + radius - compression_, 0.0f, suspensionDistance)
+        grounded_ ? std::clamp(suspensionDistance - compression_, 0.0f, suspensionDistance)
                   : suspensionDistance;
     position = t.position() - up * travel;
     rotation = bodyRot * glm::angleAxis(glm::radians(steerAngle), glm::vec3(0, 1, 0)) *

@@ -20,6 +20,8 @@ class QualitySettings {
     const char* name() const { return kNames[static_cast<std::size_t>(level_)]; }
     // Share of particles drawn, 0.4 at the lowest level to 1 from level 3 on.
     float particleShare() const { return std::min(1.0f, 0.4f + 0.2f * static_cast<float>(level_)); }
+    // Models with fewer facets and no small parts, up to "Simple" (the settings' "Low").
+    bool lowDetail() const { return level_ <= 2; }
 
   private:
     int level_ = 3;

@@ -9,12 +9,14 @@
 namespace gf {
 
 class TerrainData;
+struct MeshData;
 
-enum class Primitive { Box, Sphere, Cylinder, Cone, Heightfield };
+enum class Primitive { Box, Sphere, Cylinder, Cone, Heightfield, Mesh };
 
 // What the desktop runner draws for an object: a primitive of `size` (for a cylinder or cone:
 // diameter in x and z, height in y; all centred, cones pointing up) at an offset in the object's
-// space, in a colour; alpha below 1 draws it translucent.
+// space, in a colour; alpha below 1 draws it translucent. Primitive::Mesh draws `mesh` (scaled
+// by `size`), shared between the renderers that show the same shape.
 class MeshRenderer : public Component {
   public:
     Primitive primitive = Primitive::Box;
@@ -24,6 +26,7 @@ class MeshRenderer : public Component {
     glm::vec4 color{0.8f, 0.8f, 0.8f, 1.0f};
     bool unlit = false;
     std::shared_ptr<const TerrainData> terrain;  // for Primitive::Heightfield
+    std::shared_ptr<const MeshData> mesh;        // for Primitive::Mesh
 };
 
 }  // namespace gf

@@ -9,6 +9,8 @@
 //                                        behind it
 //   screenshot_check popin FILE          the exit dialog mid pop-in: its buttons grown with it,
 //                                        side by side
+//   screenshot_check shapes EMPTY FILE... garage pictures against one of the empty turntable:
+//                                        the vehicles' outlines differ between every two of them
 #include <stb_image.h>
 
 #include <algorithm>
@@ -17,6 +19,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -191,6 +194,47 @@ int Tornado(const char* on, const char* off) {
     return failures ? 1 : 0;
 }
 
+// The pixels of the showroom's middle where a picture differs clearly from the empty turntable.
+std::vector<bool> Outline(const Picture& picture, const Picture& empty) {
+    std::vector<bool> mask;
+    for (int y = 160; y < 560; ++y)
+        for (int x = 340; x < 940; ++x) {
+            const unsigned char *p = picture.At(x, y), *q = empty.At(x, y);
+            mask.push_back(std::abs(p[0] - q[0]) + std::abs(p[1] - q[1]) + std::abs(p[2] - q[2]) >
+                           30);
+        }
+    return mask;
+}
+
+int Shapes(const char* emptyFile, int count, char** files) {
+    const Picture empty = Load(emptyFile);
+    std::vector<std::vector<bool>> outlines;
+    for (int i = 0; i < count; ++i) {
+        const Picture p = Load(files[i]);
+        Check(p.w == empty.w && p.h == empty.h, std::string(files[i]) + " has the empty's size");
+        if (failures) return 1;
+        outlines.push_back(Outline(p, empty));
+        const double covered =
+            static_cast<double>(std::count(outlines.back().begin(), outlines.back().end(), true)) /
+            static_cast<double>(outlines.back().size());
+        Check(covered > 0.05, std::string(files[i]) + " shows a vehicle (" +
+                                  std::to_string(covered * 100) + "% of the middle)");
+    }
+    for (int i = 0; i < count; ++i)
+        for (int j = i + 1; j < count; ++j) {
+            int either = 0, one = 0;
+            for (std::size_t k = 0; k < outlines[i].size(); ++k) {
+                either += outlines[i][k] || outlines[j][k];
+                one += outlines[i][k] != outlines[j][k];
+            }
+            const double share = either ? static_cast<double>(one) / either : 0.0;
+            Check(share > 0.15, std::string(files[i]) + " and " + files[j] +
+                                    ": outlines differ in " + std::to_string(share * 100) +
+                                    "% of what they cover");
+        }
+    return failures ? 1 : 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -200,8 +244,9 @@ int main(int argc, char** argv) {
     if (mode == "levels" && argc == 3) return Levels(argv[2]);
     if (mode == "dialog" && argc == 3) return Dialog(argv[2]);
     if (mode == "popin" && argc == 3) return PopIn(argv[2]);
+    if (mode == "shapes" && argc >= 5) return Shapes(argv[2], argc - 3, argv + 3);
     std::fprintf(stderr,
                  "usage: screenshot_check hud FILE | tornado ON OFF | levels FILE | "
-                 "dialog FILE | popin FILE\n");
+                 "dialog FILE | popin FILE | shapes EMPTY FILE...\n");
     return 2;
 }

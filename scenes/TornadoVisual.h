@@ -1,0 +1,12 @@
+#pragma once
+
+#include "core/Scene.h"
+
+namespace gf::scenes {
+
+// The drawn tornado under `tornado`: child "TornadoVisual" with the four spinning layers
+// "Funnel" (twisted bands, fastest at the ground, and the dust cloud at its foot), "Cloud" (the
+// storm cloud above), "Cone" (the dark core) and "Shards" (swirling debris).
+void BuildTornadoVisual(Scene& scene, GameObject& tornado);
+
+}  // namespace gf::scenes
