@@ -8,6 +8,7 @@
 #include "app/TornadoAutopilot.h"
 #include "engine/Engine.h"
 #include "scenario/ScenarioRunner.h"
+#include "services/Application.h"
 
 namespace gf::app {
 

@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "frontend/PulseTween.h"
+#include "tween/TweenSystem.h"
 
 namespace gf::frontend {
 

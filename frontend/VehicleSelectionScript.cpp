@@ -5,7 +5,9 @@
 #include "engine/Engine.h"
 #include "gameplay/LoadingManager.h"
 #include "monetisation/AdsLoader.h"
+#include "prefs/SavedPrefs.h"
 #include "progress/SavedCounter.h"
+#include "tween/TweenSystem.h"
 #include "ui/Slider.h"
 #include "ui/Text.h"
 

@@ -3,6 +3,7 @@
 #include "core/GameObject.h"
 #include "engine/Engine.h"
 #include "frontend/PulseTween.h"
+#include "tween/TweenSystem.h"
 
 namespace gf::frontend {
 

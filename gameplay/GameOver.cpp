@@ -1,5 +1,6 @@
 #include "gameplay/GameOver.h"
 
+#include "audio/AudioMixer.h"
 #include "audio/AudioSource.h"
 #include "core/Scene.h"
 #include "core/ScriptFace.h"
@@ -7,7 +8,13 @@
 #include "frontend/BubbleFast.h"
 #include "gameplay/LoadingManager.h"
 #include "monetisation/AdsLoader.h"
+#include "prefs/SavedPrefs.h"
 #include "progress/SavedCounter.h"
+#include "services/Application.h"
+#include "services/BuildSettings.h"
+#include "services/FrameClock.h"
+#include "services/Log.h"
+#include "tween/TweenSystem.h"
 #include "ui/Button.h"
 #include "ui/Text.h"
 

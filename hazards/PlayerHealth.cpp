@@ -5,9 +5,12 @@
 #include "core/Scene.h"
 #include "core/ScriptFace.h"
 #include "engine/Engine.h"
+#include "engine/SceneManager.h"
 #include "gameplay/GameManager.h"
 #include "hazards/TornadoAI.h"
 #include "physics/Rigidbody.h"
+#include "prefs/SavedPrefs.h"
+#include "services/FrameClock.h"
 #include "ui/Slider.h"
 #include "vehicle/VehicleController.h"
 

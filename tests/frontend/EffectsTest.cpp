@@ -4,7 +4,9 @@
 #include "frontend/ObjectRotation.h"
 #include "frontend/bubbleEffect.h"
 #include "frontend/bubbleEffectBig.h"
+#include "services/FrameClock.h"
 #include "support/TestEngine.h"
+#include "tween/TweenSystem.h"
 
 namespace gf::test {
 namespace {

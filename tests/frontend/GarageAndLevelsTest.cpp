@@ -3,7 +3,9 @@
 #include "frontend/BubbleFast.h"
 #include "frontend/LevelSelection.h"
 #include "frontend/VehicleSelectionScript.h"
+#include "prefs/SavedPrefs.h"
 #include "progress/LevelInfo.h"
+#include "services/Log.h"
 #include "support/FrontEndFixture.h"
 
 namespace gf::test {

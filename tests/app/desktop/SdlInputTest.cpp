@@ -4,6 +4,7 @@
 
 #include "app/desktop/SdlInput.h"
 #include "monetisation/AdsLoader.h"
+#include "prefs/SavedPrefs.h"
 #include "support/FrontEndFixture.h"
 
 namespace gf::test {
