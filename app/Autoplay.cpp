@@ -8,11 +8,16 @@
 #include "app/TornadoAutopilot.h"
 #include "core/Scene.h"
 #include "engine/Engine.h"
+#include "engine/SceneManager.h"
 #include "gameplay/GameManager.h"
 #include "hazards/PlayerHealth.h"
 #include "hazards/TornadoAI.h"
 #include "physics/Collider.h"
+#include "prefs/SavedPrefs.h"
 #include "progress/LevelInfo.h"
+#include "services/Application.h"
+#include "services/FrameClock.h"
+#include "services/Log.h"
 
 namespace gf::app {
 

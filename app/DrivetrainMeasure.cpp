@@ -10,6 +10,9 @@
 #include "drivetrain/CameraDefault.h"
 #include "drivetrain/CarController.h"
 #include "engine/Engine.h"
+#include "engine/EngineConfig.h"
+#include "engine/SceneManager.h"
+#include "input/Input.h"
 #include "physics/Rigidbody.h"
 #include "scenes/DrivetrainDemoScene.h"
 

@@ -7,6 +7,7 @@
 #include "app/TornadoAutopilot.h"
 #include "engine/Engine.h"
 #include "scenario/ScenarioRunner.h"
+#include "services/Application.h"
 #include "services/InputFile.h"
 
 namespace gf::app {

@@ -7,6 +7,7 @@
 #include "engine/Engine.h"
 #include "navigation/NavMeshAgent.h"
 #include "physics/Collider.h"
+#include "services/FrameClock.h"
 #include "vehicle/VehicleController.h"
 
 namespace gf::app {

@@ -9,9 +9,15 @@
 #include "app/HeadlessRunner.h"
 #include "app/desktop/DesktopRunner.h"
 #include "engine/Engine.h"
+#include "engine/EngineConfig.h"
+#include "engine/SceneManager.h"
+#include "prefs/SavedPrefs.h"
 #include "progress/LevelInfo.h"
 #include "scenes/BuildScenes.h"
 #include "scenes/DrivetrainDemoScene.h"
+#include "services/Application.h"
+#include "services/BuildSettings.h"
+#include "services/Log.h"
 
 namespace {
 

@@ -2,6 +2,7 @@
 
 #include "core/Scene.h"
 #include "engine/Engine.h"
+#include "engine/SceneManager.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 
 #include "core/Scene.h"
 #include "engine/Engine.h"
+#include "engine/SceneManager.h"
 #include "physics/Collider.h"
 #include "physics/PhysicsWorld.h"
 #include "physics/Rigidbody.h"

@@ -4,6 +4,8 @@
 
 #include "core/GameObject.h"
 #include "engine/Engine.h"
+#include "input/Input.h"
+#include "services/FrameClock.h"
 
 namespace gf::drivetrain {
 

@@ -7,6 +7,7 @@
 #include "engine/Engine.h"
 #include "physics/Rigidbody.h"
 #include "physics/WheelCollider.h"
+#include "services/FrameClock.h"
 
 namespace gf::drivetrain {
 

@@ -7,6 +7,8 @@
 #include "drivetrain/CameraDefault.h"
 #include "drivetrain/CarController.h"
 #include "engine/Engine.h"
+#include "engine/SceneManager.h"
+#include "services/FrameClock.h"
 #include "ui/Button.h"
 #include "ui/CanvasRect.h"
 #include "ui/Text.h"

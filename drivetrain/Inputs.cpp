@@ -4,6 +4,8 @@
 
 #include "drivetrain/CarController.h"
 #include "engine/Engine.h"
+#include "input/Input.h"
+#include "services/Application.h"
 
 namespace gf::drivetrain {
 

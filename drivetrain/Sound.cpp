@@ -6,6 +6,8 @@
 #include "audio/AudioSource.h"
 #include "drivetrain/CarController.h"
 #include "engine/Engine.h"
+#include "services/FrameClock.h"
+#include "services/Random.h"
 
 namespace gf::drivetrain {
 

@@ -5,6 +5,7 @@
 #include "drivetrain/CameraDefault.h"
 #include "drivetrain/CarController.h"
 #include "engine/Engine.h"
+#include "input/Input.h"
 #include "physics/Collider.h"
 #include "physics/PhysicsWorld.h"
 #include "physics/Rigidbody.h"

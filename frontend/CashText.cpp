@@ -7,7 +7,11 @@
 #include "frontend/MainMenuNew.h"
 #include "frontend/VehicleSelectionScript.h"
 #include "gameplay/LoadingManager.h"
+#include "input/Input.h"
 #include "monetisation/AdsLoader.h"
+#include "prefs/SavedPrefs.h"
+#include "services/Application.h"
+#include "tween/TweenSystem.h"
 
 namespace gf::frontend {
 

@@ -4,8 +4,12 @@
 #include "core/GameObject.h"
 #include "core/ScriptFace.h"
 #include "engine/Engine.h"
+#include "prefs/SavedPrefs.h"
+#include "services/Log.h"
+#include "services/QualitySettings.h"
 #include "ui/Button.h"
 #include "ui/Text.h"
+#include "vehicle/VehicleSettings.h"
 
 namespace gf::frontend {
 

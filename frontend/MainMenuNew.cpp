@@ -5,6 +5,9 @@
 #include "frontend/CashText.h"
 #include "gameplay/LoadingManager.h"
 #include "monetisation/AdsLoader.h"
+#include "prefs/SavedPrefs.h"
+#include "services/Application.h"
+#include "services/BuildSettings.h"
 #include "ui/Text.h"
 
 namespace gf::frontend {

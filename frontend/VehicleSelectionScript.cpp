@@ -6,7 +6,9 @@
 #include "gameplay/LoadingManager.h"
 #include "monetisation/AdsLoader.h"
 #include "prefs/PrefsBatch.h"
+#include "prefs/SavedPrefs.h"
 #include "progress/SavedCounter.h"
+#include "tween/TweenSystem.h"
 #include "ui/Slider.h"
 #include "ui/Text.h"
 

@@ -2,6 +2,8 @@
 
 #include "core/GameObject.h"
 #include "engine/Engine.h"
+#include "prefs/SavedPrefs.h"
+#include "services/QualitySettings.h"
 
 namespace gf::frontend {
 

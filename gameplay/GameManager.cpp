@@ -6,10 +6,16 @@
 #include "core/Scene.h"
 #include "core/ScriptFace.h"
 #include "engine/Engine.h"
+#include "engine/SceneManager.h"
 #include "prefs/PrefsBatch.h"
 #include "gameplay/LoadingManager.h"
+#include "input/Input.h"
 #include "monetisation/AdsLoader.h"
+#include "prefs/SavedPrefs.h"
 #include "progress/SavedCounter.h"
+#include "services/Application.h"
+#include "services/FrameClock.h"
+#include "services/Log.h"
 #include "ui/Text.h"
 
 namespace gf::gameplay {

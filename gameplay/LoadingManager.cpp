@@ -5,6 +5,8 @@
 
 #include "core/GameObject.h"
 #include "engine/Engine.h"
+#include "engine/SceneManager.h"
+#include "services/Log.h"
 #include "ui/Image.h"
 #include "ui/Slider.h"
 #include "ui/Text.h"

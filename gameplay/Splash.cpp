@@ -1,6 +1,7 @@
 #include "gameplay/Splash.h"
 
 #include "engine/Engine.h"
+#include "engine/SceneManager.h"
 
 namespace gf::gameplay {
 

@@ -5,10 +5,13 @@
 #include "core/Scene.h"
 #include "core/ScriptFace.h"
 #include "engine/Engine.h"
+#include "engine/SceneManager.h"
 #include "prefs/PrefsBatch.h"
 #include "gameplay/GameManager.h"
 #include "hazards/TornadoAI.h"
 #include "physics/Rigidbody.h"
+#include "prefs/SavedPrefs.h"
+#include "services/FrameClock.h"
 #include "ui/Slider.h"
 #include "vehicle/VehicleController.h"
 

@@ -4,6 +4,7 @@
 #include "engine/Engine.h"
 #include "hazards/PlayerHealth.h"
 #include "physics/PhysicsTypes.h"
+#include "services/Log.h"
 
 namespace gf::hazards {
 

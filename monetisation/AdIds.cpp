@@ -3,6 +3,7 @@
 #include "core/Ref.h"
 #include "core/Scene.h"
 #include "engine/Engine.h"
+#include "services/BuildSettings.h"
 
 namespace gf::monetisation {
 

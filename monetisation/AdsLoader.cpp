@@ -1,5 +1,6 @@
 #include "monetisation/AdsLoader.h"
 
+#include "ads/AdNetworks.h"
 #include "core/Scene.h"
 #include "engine/Engine.h"
 #include "monetisation/CorvidMobileAdsDemoScript.h"
@@ -10,6 +11,11 @@
 #include "monetisation/TimeText.h"
 #include "monetisation/UAnalytical.h"
 #include "monetisation/VireoAdsHelper.h"
+#include "prefs/SavedPrefs.h"
+#include "services/Application.h"
+#include "services/FrameClock.h"
+#include "services/Log.h"
+#include "services/RemoteSettings.h"
 
 namespace gf::monetisation {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "ads/AdNetworks.h"
+#include "ads/AdBanner.h"
 #include "core/Component.h"
 #include "core/Ref.h"
 

@@ -1,10 +1,12 @@
 #include "monetisation/CorvidMobileAdsDemoScript.h"
 
+#include "ads/AdNetworks.h"
 #include "core/Ref.h"
 #include "core/Scene.h"
 #include "engine/Engine.h"
 #include "monetisation/AdIds.h"
 #include "monetisation/OnRewardedComplete.h"
+#include "services/Log.h"
 
 namespace gf::monetisation {
 

@@ -1,10 +1,14 @@
 #include "monetisation/FilesAdsManager.h"
 
+#include "ads/AdNetworks.h"
 #include "core/Ref.h"
 #include "core/Scene.h"
 #include "engine/Engine.h"
 #include "monetisation/AdIds.h"
 #include "monetisation/OnRewardedComplete.h"
+#include "prefs/SavedPrefs.h"
+#include "services/Application.h"
+#include "services/Log.h"
 
 namespace gf::monetisation {
 

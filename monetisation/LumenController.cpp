@@ -3,10 +3,14 @@
 #include <sstream>
 #include <vector>
 
+#include "ads/AdNetworks.h"
 #include "core/Ref.h"
 #include "core/Scene.h"
 #include "engine/Engine.h"
 #include "monetisation/OnRewardedComplete.h"
+#include "services/Application.h"
+#include "services/BuildSettings.h"
+#include "services/Log.h"
 
 namespace gf::monetisation {
 

@@ -2,6 +2,7 @@
 
 #include "core/Ref.h"
 #include "engine/Engine.h"
+#include "prefs/SavedPrefs.h"
 #include "progress/SavedCounter.h"
 
 namespace gf::monetisation {

@@ -2,6 +2,7 @@
 
 #include "core/ScriptFace.h"
 #include "engine/Engine.h"
+#include "engine/SceneManager.h"
 #include "monetisation/AdsLoader.h"
 
 namespace gf::monetisation {

@@ -5,6 +5,8 @@
 #include "engine/Engine.h"
 #include "monetisation/EventTexts.h"
 #include "monetisation/TimeText.h"
+#include "services/Analytics.h"
+#include "services/FrameClock.h"
 
 namespace gf::monetisation {
 

@@ -2,10 +2,14 @@
 
 #include <cstdio>
 
+#include "ads/AdNetworks.h"
 #include "core/Ref.h"
 #include "engine/Engine.h"
 #include "monetisation/AdIds.h"
 #include "monetisation/OnRewardedComplete.h"
+#include "services/Application.h"
+#include "services/FrameClock.h"
+#include "services/Log.h"
 
 namespace gf::monetisation {
 

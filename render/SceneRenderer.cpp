@@ -10,6 +10,7 @@
 #include "core/Scene.h"
 #include "engine/Engine.h"
 #include "physics/Terrain.h"
+#include "services/QualitySettings.h"
 #include "view/Camera.h"
 #include "view/Light.h"
 #include "view/MeshRenderer.h"

@@ -7,8 +7,10 @@
 #include <cmath>
 #include <filesystem>
 
+#include "ads/AdNetworks.h"
 #include "core/Scene.h"
 #include "engine/Engine.h"
+#include "services/FrameClock.h"
 #include "ui/Button.h"
 #include "ui/CanvasBox.h"
 #include "ui/CanvasQuery.h"

@@ -1,5 +1,6 @@
 #include "scenes/AdHooks.h"
 
+#include "core/Scene.h"
 #include "monetisation/GameOverScript.h"
 #include "monetisation/MainMenuScripts.h"
 #include "monetisation/PauseMenuScript.h"

@@ -1,5 +1,6 @@
 #include "scenes/AdScheduler.h"
 
+#include "core/Scene.h"
 #include "monetisation/AdIds.h"
 #include "monetisation/AdsLoader.h"
 #include "monetisation/CorvidMobileAdsDemoScript.h"

@@ -1,6 +1,9 @@
 #pragma once
 
-#include "core/Scene.h"
+namespace gf {
+class GameObject;
+class Scene;
+}  // namespace gf
 
 namespace gf::scenes {
 

@@ -1,6 +1,7 @@
 #include "scenes/DrivetrainDemoScene.h"
 
 #include "audio/AudioSource.h"
+#include "core/Scene.h"
 #include "drivetrain/CameraDefault.h"
 #include "drivetrain/CarController.h"
 #include "drivetrain/GUIController.h"

@@ -1,6 +1,7 @@
 #include "scenes/FrontEndDialogs.h"
 
 #include "audio/AudioSource.h"
+#include "core/Scene.h"
 #include "frontend/CashText.h"
 #include "frontend/GameSettingsManager.h"
 #include "scenes/UiBuilders.h"

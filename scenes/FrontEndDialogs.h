@@ -1,9 +1,13 @@
 #pragma once
 
 #include <functional>
+#include <glm/glm.hpp>
 #include <string>
 
-#include "core/Scene.h"
+namespace gf {
+class GameObject;
+class Scene;
+}  // namespace gf
 
 namespace gf::frontend {
 class CashText;

@@ -1,6 +1,7 @@
 #include "scenes/GameOverScene.h"
 
 #include "audio/AudioSource.h"
+#include "core/Scene.h"
 #include "gameplay/GameOver.h"
 #include "scenes/AdHooks.h"
 #include "scenes/AdScheduler.h"

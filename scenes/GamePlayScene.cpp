@@ -1,5 +1,6 @@
 #include "scenes/GamePlayScene.h"
 
+#include "core/Scene.h"
 #include "gameplay/FollowCameraSpawnLink.h"
 #include "gameplay/GameManager.h"
 #include "physics/Collider.h"

@@ -2,7 +2,9 @@
 
 #include <memory>
 
-#include "core/Scene.h"
+namespace gf {
+class Scene;
+}  // namespace gf
 
 namespace gf {
 class TerrainData;

@@ -1,5 +1,6 @@
 #include "scenes/LevelSelectionScene.h"
 
+#include "core/Scene.h"
 #include "frontend/CashText.h"
 #include "frontend/LevelSelection.h"
 #include "frontend/Typing1.h"

@@ -1,6 +1,8 @@
 #pragma once
 
-#include "core/Scene.h"
+namespace gf {
+class Scene;
+}  // namespace gf
 
 namespace gf::scenes {
 

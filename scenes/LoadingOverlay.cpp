@@ -1,5 +1,6 @@
 #include "scenes/LoadingOverlay.h"
 
+#include "core/Scene.h"
 #include "gameplay/LoadingManager.h"
 #include "scenes/UiBuilders.h"
 #include "ui/Image.h"

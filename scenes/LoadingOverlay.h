@@ -2,7 +2,10 @@
 
 #include <string>
 
-#include "core/Scene.h"
+namespace gf {
+class GameObject;
+class Scene;
+}  // namespace gf
 
 namespace gf::scenes {
 

@@ -1,5 +1,6 @@
 #include "scenes/MainMenuScene.h"
 
+#include "core/Scene.h"
 #include "frontend/CashText.h"
 #include "frontend/MainMenuNew.h"
 #include "frontend/qualitysetting.h"

@@ -1,5 +1,6 @@
 #include "scenes/SingleScreenMenuScene.h"
 
+#include "core/Scene.h"
 #include "frontend/MainMenu.h"
 #include "frontend/TorqCarChange.h"
 #include "scenes/AdScheduler.h"

@@ -1,5 +1,6 @@
 #include "scenes/SplashScene.h"
 
+#include "core/Scene.h"
 #include "gameplay/Splash.h"
 #include "scenes/AdScheduler.h"
 #include "scenes/UiBuilders.h"

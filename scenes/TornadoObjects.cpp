@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/Scene.h"
 #include "hazards/Rock.h"
 #include "hazards/TornadoAI.h"
 #include "navigation/NavMeshAgent.h"

@@ -1,7 +1,11 @@
 #pragma once
 
-#include "core/Scene.h"
 #include "core/Template.h"
+
+namespace gf {
+class GameObject;
+class Scene;
+}  // namespace gf
 
 namespace gf::scenes {
 

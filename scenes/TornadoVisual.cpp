@@ -8,6 +8,7 @@
 #include "engine/Engine.h"
 #include "hazards/TornadoFunnel.h"
 #include "hazards/TornadoHolder.h"
+#include "services/QualitySettings.h"
 #include "view/MeshBuilder.h"
 #include "view/MeshRenderer.h"
 #include "view/ParticleField.h"

@@ -1,5 +1,6 @@
 #include "scenes/UiBuilders.h"
 
+#include "core/Scene.h"
 #include "ui/Button.h"
 #include "ui/CanvasBox.h"
 #include "ui/CanvasRect.h"

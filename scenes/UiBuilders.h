@@ -4,7 +4,10 @@
 #include <glm/glm.hpp>
 #include <string>
 
-#include "core/Scene.h"
+namespace gf {
+class GameObject;
+class Scene;
+}  // namespace gf
 
 namespace gf::scenes {
 

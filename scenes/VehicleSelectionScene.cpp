@@ -1,5 +1,6 @@
 #include "scenes/VehicleSelectionScene.h"
 
+#include "core/Scene.h"
 #include "frontend/CashText.h"
 #include "frontend/VehicleSelectionScript.h"
 #include "scenes/AdScheduler.h"

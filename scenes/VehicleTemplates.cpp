@@ -5,6 +5,7 @@
 #include "audio/AudioSource.h"
 #include "core/Scene.h"
 #include "engine/Engine.h"
+#include "services/QualitySettings.h"
 #include "uieffects/ShowroomWheels.h"
 #include "hazards/PlayerHealth.h"
 #include "physics/WheelCollider.h"

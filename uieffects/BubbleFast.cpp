@@ -1,6 +1,7 @@
 #include "uieffects/BubbleFast.h"
 
 #include "engine/Engine.h"
+#include "tween/TweenSystem.h"
 #include "uieffects/PulseTween.h"
 
 namespace gf::uieffects {

@@ -2,6 +2,7 @@
 
 #include "core/GameObject.h"
 #include "engine/Engine.h"
+#include "services/FrameClock.h"
 
 namespace gf::uieffects {
 

@@ -6,6 +6,7 @@
 
 #include "core/GameObject.h"
 #include "engine/Engine.h"
+#include "services/FrameClock.h"
 
 namespace gf::uieffects {
 

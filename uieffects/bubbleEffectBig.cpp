@@ -2,6 +2,7 @@
 
 #include "core/GameObject.h"
 #include "engine/Engine.h"
+#include "tween/TweenSystem.h"
 #include "uieffects/PulseTween.h"
 
 namespace gf::uieffects {

@@ -19,13 +19,19 @@
 #include "app/desktop/FullscreenToggle.h"
 #include "app/desktop/SdlAudio.h"
 #include "app/desktop/SdlInput.h"
+#include "audio/AudioMixer.h"
 #include "core/Scene.h"
 #include "engine/Engine.h"
+#include "engine/SceneManager.h"
 #include "physics/PhysicsWorld.h"
+#include "prefs/SavedPrefs.h"
 #include "progress/LevelInfo.h"
 #include "render/SceneRenderer.h"
 #include "render/UiRenderer.h"
 #include "scenario/ScenarioRunner.h"
+#include "services/Application.h"
+#include "services/FrameClock.h"
+#include "services/Log.h"
 
 namespace gf::app {
 

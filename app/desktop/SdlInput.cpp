@@ -4,6 +4,8 @@
 
 #include "core/Scene.h"
 #include "engine/Engine.h"
+#include "input/Input.h"
+#include "ui/Button.h"
 #include "ui/CanvasQuery.h"
 
 namespace gf::app {

@@ -3,9 +3,9 @@
 #include <SDL.h>
 
 #include "core/Ref.h"
-#include "ui/Button.h"
 
 namespace gf {
+class Button;
 class Engine;
 }
 

@@ -1,5 +1,7 @@
 #include "ads/AdNetworks.h"
 
+#include "services/FrameClock.h"
+
 namespace gf {
 
 namespace {

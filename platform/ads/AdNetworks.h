@@ -7,9 +7,11 @@
 #include <string_view>
 #include <vector>
 
-#include "services/FrameClock.h"
+#include "ads/AdBanner.h"
 
 namespace gf {
+
+class FrameClock;
 
 enum class AdKind { Interstitial, Rewarded, Video, Banner };
 enum class AdResult { Finished, Skipped, Failed };
@@ -79,14 +81,6 @@ class AdNetwork {
     void Notify(AdKind kind, const char* notice, const std::string& detail = "") {
         if (listener_) listener_(kind, notice, detail);
     }
-};
-
-// The banner as its network shows it: anchored at one of seven places of the screen.
-struct AdBanner {
-    enum class Anchor { Top, TopLeft, TopRight, Bottom, BottomLeft, BottomRight, Center };
-    bool exists = true;
-    bool visible = false;
-    Anchor anchor = Anchor::Bottom;
 };
 
 // The four networks the game works with.

@@ -1,5 +1,6 @@
 #include "audio/AudioSource.h"
 
+#include "audio/AudioMixer.h"
 #include "engine/Engine.h"
 
 namespace gf {

@@ -3,6 +3,9 @@
 #include "core/GameObject.h"
 #include "core/Scene.h"
 #include "engine/Engine.h"
+#include "sequences/RepetitionScheduler.h"
+#include "sequences/SequenceScheduler.h"
+#include "services/Log.h"
 
 namespace gf {
 

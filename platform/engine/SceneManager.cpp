@@ -1,9 +1,11 @@
 #include "engine/SceneManager.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/Scene.h"
 #include "engine/Engine.h"
+#include "services/Log.h"
 
 namespace gf {
 

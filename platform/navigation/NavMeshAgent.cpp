@@ -6,6 +6,7 @@
 #include "core/Scene.h"
 #include "engine/Engine.h"
 #include "physics/Terrain.h"
+#include "services/FrameClock.h"
 
 namespace gf {
 

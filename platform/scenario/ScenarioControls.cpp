@@ -4,8 +4,10 @@
 #include "core/Scene.h"
 #include "core/ScriptFace.h"
 #include "engine/Engine.h"
+#include "input/Input.h"
 #include "scenario/ScenarioObjects.h"
 #include "scenario/ScenarioRunner.h"
+#include "services/FrameClock.h"
 
 namespace gf {
 

@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <array>
 
+#include "ads/AdNetworks.h"
 #include "core/GameObject.h"
 #include "core/Scene.h"
 #include "core/ScriptFace.h"
 #include "engine/Engine.h"
 #include "scenario/ScenarioObjects.h"
 #include "scenario/ScenarioRunner.h"
+#include "services/Log.h"
 
 namespace gf {
 

@@ -3,13 +3,21 @@
 #include <cmath>
 #include <sstream>
 
+#include "ads/AdNetworks.h"
 #include "core/FiniteNumber.h"
 #include "core/Scene.h"
 #include "engine/Engine.h"
+#include "engine/SceneManager.h"
+#include "input/Input.h"
+#include "prefs/SavedPrefs.h"
 #include "scenario/PointerCommands.h"
 #include "scenario/ScenarioControls.h"
 #include "scenario/ScenarioExpectations.h"
 #include "scenario/ScenarioObjects.h"
+#include "services/Application.h"
+#include "services/FrameClock.h"
+#include "services/Log.h"
+#include "services/RemoteSettings.h"
 #include "ui/Button.h"
 #include "ui/Text.h"
 

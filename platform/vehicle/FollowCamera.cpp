@@ -5,6 +5,7 @@
 
 #include "core/GameObject.h"
 #include "engine/Engine.h"
+#include "services/FrameClock.h"
 #include "vehicle/CameraConfiguration.h"
 
 namespace gf {

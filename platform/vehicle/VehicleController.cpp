@@ -5,8 +5,10 @@
 
 #include "core/GameObject.h"
 #include "engine/Engine.h"
+#include "input/Input.h"
 #include "physics/Rigidbody.h"
 #include "physics/WheelCollider.h"
+#include "vehicle/VehicleSettings.h"
 
 namespace gf {
 

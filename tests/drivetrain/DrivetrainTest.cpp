@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "drivetrain/CarController.h"
+#include "input/Input.h"
 #include "physics/Collider.h"
 #include "physics/Rigidbody.h"
 #include "physics/Terrain.h"
 #include "physics/WheelCollider.h"
+#include "services/Application.h"
 #include "support/TestEngine.h"
 
 namespace gf::test {

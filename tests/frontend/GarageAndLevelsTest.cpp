@@ -2,7 +2,9 @@
 
 #include "frontend/LevelSelection.h"
 #include "frontend/VehicleSelectionScript.h"
+#include "prefs/SavedPrefs.h"
 #include "progress/LevelInfo.h"
+#include "services/Log.h"
 #include "support/FrontEndFixture.h"
 #include "uieffects/BubbleFast.h"
 

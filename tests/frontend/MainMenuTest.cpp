@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "frontend/CashText.h"
+#include "prefs/SavedPrefs.h"
+#include "services/Application.h"
+#include "services/BuildSettings.h"
+#include "services/Log.h"
 #include "support/FrontEndFixture.h"
 
 namespace gf::test {

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "frontend/CashText.h"
+#include "prefs/SavedPrefs.h"
+#include "services/Log.h"
+#include "services/QualitySettings.h"
 #include "support/FrontEndFixture.h"
+#include "vehicle/VehicleSettings.h"
 
 namespace gf::test {
 namespace {

@@ -2,7 +2,9 @@
 
 #include "frontend/MainMenu.h"
 #include "frontend/TorqCarChange.h"
+#include "prefs/SavedPrefs.h"
 #include "progress/LevelInfo.h"
+#include "services/QualitySettings.h"
 #include "support/FrontEndFixture.h"
 
 namespace gf::test {

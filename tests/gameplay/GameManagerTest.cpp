@@ -1,6 +1,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "prefs/SavedPrefs.h"
+#include "services/Application.h"
+#include "services/FrameClock.h"
+#include "services/Log.h"
 #include "support/GamePlayFixture.h"
 #include "ui/Text.h"
 #include "vehicle/FollowCamera.h"

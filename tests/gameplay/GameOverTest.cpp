@@ -1,10 +1,17 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "audio/AudioMixer.h"
 #include "audio/AudioSource.h"
+#include "engine/SceneManager.h"
 #include "monetisation/AdsLoader.h"
+#include "prefs/SavedPrefs.h"
 #include "progress/LevelInfo.h"
 #include "scenes/BuildScenes.h"
+#include "services/Application.h"
+#include "services/BuildSettings.h"
+#include "services/FrameClock.h"
+#include "services/Log.h"
 #include "support/TestEngine.h"
 #include "ui/Button.h"
 #include "ui/CanvasRect.h"

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "engine/SceneManager.h"
 #include "gameplay/LoadingManager.h"
+#include "services/FrameClock.h"
 #include "support/GamePlayFixture.h"
 #include "ui/Image.h"
 #include "ui/Slider.h"

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "scenes/BuildScenes.h"
+#include "services/FrameClock.h"
+#include "services/Log.h"
 #include "support/TestEngine.h"
 
 namespace gf::test {

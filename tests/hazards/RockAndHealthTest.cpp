@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "hazards/TornadoHolder.h"
+#include "prefs/SavedPrefs.h"
+#include "sequences/SequenceScheduler.h"
+#include "services/FrameClock.h"
+#include "services/Log.h"
 #include "support/HazardFixture.h"
 
 namespace gf::test {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "prefs/SavedPrefs.h"
+#include "services/FrameClock.h"
+#include "services/Log.h"
 #include "support/HazardFixture.h"
 
 namespace gf::test {

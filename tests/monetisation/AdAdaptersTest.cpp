@@ -2,12 +2,19 @@
 
 #include <functional>
 
+#include "ads/AdNetworks.h"
+#include "engine/EngineConfig.h"
+#include "engine/SceneManager.h"
 #include "monetisation/AdsLoader.h"
 #include "monetisation/CorvidMobileAdsDemoScript.h"
 #include "monetisation/FilesAdsManager.h"
 #include "monetisation/LumenController.h"
 #include "monetisation/VireoAdsHelper.h"
+#include "prefs/SavedPrefs.h"
 #include "scenes/AdScheduler.h"
+#include "services/Application.h"
+#include "services/BuildSettings.h"
+#include "services/Log.h"
 #include "support/TestEngine.h"
 
 namespace gf::test {

@@ -2,8 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "core/ScriptFace.h"
+#include "engine/SceneManager.h"
 #include "monetisation/AdsLoader.h"
 #include "scenes/BuildScenes.h"
+#include "services/Log.h"
 #include "support/TestEngine.h"
 
 namespace gf::test {

@@ -1,9 +1,14 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "ads/AdNetworks.h"
 #include "monetisation/AdsLoader.h"
 #include "monetisation/OnRewardedComplete.h"
+#include "prefs/SavedPrefs.h"
 #include "scenes/AdScheduler.h"
+#include "services/Application.h"
+#include "services/Log.h"
+#include "services/RemoteSettings.h"
 #include "support/TestEngine.h"
 
 namespace gf::test {

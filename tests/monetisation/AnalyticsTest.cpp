@@ -3,10 +3,14 @@
 
 #include <algorithm>
 
+#include "engine/SceneManager.h"
 #include "monetisation/AdsLoader.h"
 #include "monetisation/UAnalytical.h"
 #include "scenes/AdScheduler.h"
 #include "scenes/BuildScenes.h"
+#include "services/Analytics.h"
+#include "services/FrameClock.h"
+#include "services/Log.h"
 #include "support/TestEngine.h"
 
 namespace gf::test {

@@ -3,6 +3,7 @@
 #include <climits>
 
 #include "monetisation/OnRewardedComplete.h"
+#include "prefs/SavedPrefs.h"
 #include "progress/SavedCounter.h"
 #include "support/TestEngine.h"
 

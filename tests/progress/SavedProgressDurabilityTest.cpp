@@ -8,7 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/EngineConfig.h"
+#include "engine/SceneManager.h"
+#include "prefs/SavedPrefs.h"
 #include "scenes/BuildScenes.h"
+#include "services/Log.h"
 #include "support/PowerCutVfs.h"
 #include "support/TestEngine.h"
 #include "ui/Button.h"

@@ -5,6 +5,7 @@
 #include "hazards/TornadoFunnel.h"
 #include "hazards/TornadoHolder.h"
 #include "scenes/TornadoVisual.h"
+#include "services/FrameClock.h"
 #include "support/TestEngine.h"
 
 namespace gf::test {

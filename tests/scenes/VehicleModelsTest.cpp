@@ -4,6 +4,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <set>
 
+#include "services/QualitySettings.h"
 #include "uieffects/ShowroomWheels.h"
 #include "physics/Collider.h"
 #include "physics/Terrain.h"

@@ -4,6 +4,9 @@
 
 #include <functional>
 
+#include "engine/SceneManager.h"
+#include "input/Input.h"
+#include "prefs/SavedPrefs.h"
 #include "scenes/BuildScenes.h"
 #include "support/TestEngine.h"
 #include "ui/Button.h"

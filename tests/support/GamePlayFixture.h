@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/SceneManager.h"
 #include "gameplay/GameManager.h"
+#include "input/Input.h"
 #include "monetisation/AdsLoader.h"
 #include "progress/LevelInfo.h"
 #include "scenes/BuildScenes.h"
+#include "services/FrameClock.h"
 #include "support/TestEngine.h"
 
 namespace gf::test {

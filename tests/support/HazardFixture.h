@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/SceneManager.h"
 #include "gameplay/GameManager.h"
 #include "hazards/PlayerHealth.h"
 #include "hazards/TornadoAI.h"

@@ -7,6 +7,7 @@
 
 #include "core/Scene.h"
 #include "engine/Engine.h"
+#include "engine/SceneManager.h"
 
 namespace gf::test {
 

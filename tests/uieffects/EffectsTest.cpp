@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "services/FrameClock.h"
 #include "support/TestEngine.h"
+#include "tween/TweenSystem.h"
 #include "uieffects/BubbleFast.h"
 #include "uieffects/ObjectRotation.h"
 #include "uieffects/bubbleEffect.h"

@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "app/desktop/SdlInput.h"
+#include "input/Input.h"
 #include "monetisation/AdsLoader.h"
+#include "prefs/SavedPrefs.h"
 #include "support/FrontEndFixture.h"
 #include "support/TestEngine.h"
 

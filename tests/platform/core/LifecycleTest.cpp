@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "core/Ref.h"
+#include "services/Log.h"
 #include "support/Recorder.h"
 #include "support/TestEngine.h"
 #include "ui/Button.h"

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "engine/SceneManager.h"
+#include "services/FrameClock.h"
+#include "services/Log.h"
 #include "support/Recorder.h"
 #include "support/TestEngine.h"
 #include "ui/Text.h"

@@ -2,6 +2,7 @@
 
 #include "navigation/NavMeshAgent.h"
 #include "physics/Terrain.h"
+#include "services/FrameClock.h"
 #include "support/TestEngine.h"
 
 namespace gf::test {

@@ -12,6 +12,7 @@
 #include <functional>
 
 #include "engine/Engine.h"
+#include "engine/EngineConfig.h"
 #include "prefs/PrefsBatch.h"
 #include "prefs/SavedPrefs.h"
 #include "services/Log.h"

@@ -1,8 +1,14 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "ads/AdNetworks.h"
 #include "core/ScriptFace.h"
+#include "engine/SceneManager.h"
+#include "input/Input.h"
+#include "prefs/SavedPrefs.h"
 #include "scenario/ScenarioRunner.h"
+#include "services/FrameClock.h"
+#include "services/Log.h"
 #include "support/TestEngine.h"
 #include "ui/Button.h"
 #include "ui/CanvasRect.h"

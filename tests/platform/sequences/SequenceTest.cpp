@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "sequences/Sequence.h"
+#include "sequences/SequenceScheduler.h"
+#include "services/FrameClock.h"
+#include "services/Log.h"
 #include "support/TestEngine.h"
 
 namespace gf::test {

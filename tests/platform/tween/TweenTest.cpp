@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "services/FrameClock.h"
 #include "support/TestEngine.h"
 #include "tween/Easing.h"
+#include "tween/TweenSystem.h"
 
 namespace gf::test {
 namespace {

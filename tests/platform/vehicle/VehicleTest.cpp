@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "input/Input.h"
 #include "physics/Collider.h"
 #include "physics/Rigidbody.h"
 #include "physics/Terrain.h"
