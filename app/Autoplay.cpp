@@ -13,6 +13,7 @@
 #include "hazards/TornadoAI.h"
 #include "physics/Collider.h"
 #include "progress/LevelInfo.h"
+#include "progress/PrefKeys.h"
 
 namespace gf::app {
 
@@ -61,7 +62,8 @@ class Transcript {
         if (gm && gm->IsGame && !recorded_) {
             recorded_ = true;
             recordedAt_ = engine_.time().unscaledTime();
-            Say("outcome recorded: \"" + engine_.prefs().GetString("GameOver") + "\"");
+            Say("outcome recorded: \"" + engine_.prefs().GetString(progress::keys::kGameOver) +
+                "\"");
         }
     }
 
@@ -139,8 +141,9 @@ int RunAutoplay(Engine& engine, const Options& options) {
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     const double simulated = engine.time().time() - gameStart;
     std::cout << "rocks thrown " << transcript.thrown() << ", hits " << transcript.hits << "\n";
-    std::cout << "saved \"GameOver\" = \"" << engine.prefs().GetString("GameOver")
-              << "\", \"TotalEarning\" = " << engine.prefs().GetInt("TotalEarning") << "\n";
+    std::cout << "saved \"GameOver\" = \"" << engine.prefs().GetString(progress::keys::kGameOver)
+              << "\", \"TotalEarning\" = " << engine.prefs().GetInt(progress::keys::kTotalEarning)
+              << "\n";
     char last[128];
     std::snprintf(last, sizeof last,
                   "simulated %.1f s of game time in %.0f ms (%.0f\xC3\x97 real time)", simulated,

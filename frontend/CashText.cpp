@@ -8,6 +8,7 @@
 #include "frontend/VehicleSelectionScript.h"
 #include "gameplay/LoadingManager.h"
 #include "monetisation/AdsLoader.h"
+#include "progress/PrefKeys.h"
 
 namespace gf::frontend {
 
@@ -76,7 +77,7 @@ void CashText::FreeCashAd() {
 }
 
 void CashText::LoadThroughLoadingScreen(GameObject* overlay, const char* scene) {
-    engine().prefs().SetString("GamePlay", "NotGame");
+    engine().prefs().SetString(progress::keys::kGamePlay, "NotGame");
     if (overlay) overlay->SetActive(true);
     gameplay::LoadingManager::LoadThroughInstance(*this, scene);
 }
@@ -106,7 +107,7 @@ void CashText::BackInModeSelection() {
     if (isfreecash) {
         CloseFreeCash();
     } else {
-        engine().prefs().SetString("GamePlay", "NotGame");
+        engine().prefs().SetString(progress::keys::kGamePlay, "NotGame");
     }
 }
 
@@ -131,7 +132,7 @@ void CashText::BackInVehicleSelection() {
 }
 
 void CashText::BackInMainMenu() {
-    const int accepted = engine().prefs().GetInt("Privacy");
+    const int accepted = engine().prefs().GetInt(progress::keys::kPrivacy);
     if (accepted == 0) {
         if (!isexit) {
             ExitFunc();

@@ -5,6 +5,7 @@
 #include "frontend/CashText.h"
 #include "gameplay/LoadingManager.h"
 #include "monetisation/AdsLoader.h"
+#include "progress/PrefKeys.h"
 #include "ui/Text.h"
 
 namespace gf::frontend {
@@ -19,7 +20,7 @@ MainMenuNew* MainMenuNew::instance() {
 
 void MainMenuNew::ShowCash() {
     if (Text* t = EarningText.Get())
-        t->text = "$" + std::to_string(engine().prefs().GetInt("Earning"));
+        t->text = "$" + std::to_string(engine().prefs().GetInt(progress::keys::kEarning));
 }
 
 void MainMenuNew::OnEnable() {
@@ -27,11 +28,11 @@ void MainMenuNew::OnEnable() {
     ShowCash();
     liveInstance = this;
     if (GameObject* panel = UnlockDialoge.Get())
-        panel->SetActive(engine().prefs().GetString("GamePlay") == "Game");
+        panel->SetActive(engine().prefs().GetString(progress::keys::kGamePlay) == "Game");
 }
 
 void MainMenuNew::Start() {
-    const int privacy = engine().prefs().GetInt("Privacy");
+    const int privacy = engine().prefs().GetInt(progress::keys::kPrivacy);
     if (privacy == 0) {
         if (GameObject* panel = PrivacyPolicy.Get()) panel->SetActive(true);
         if (CashText* cash = CashText::instance()) cash->Privacy = true;
@@ -61,7 +62,7 @@ void MainMenuNew::MoreApp() {
 
 void MainMenuNew::VisitWeb() {
     engine().application().OpenURL(engine().settings().privacyPage);
-    engine().prefs().SetInt("Privacy", 1);
+    engine().prefs().SetInt(progress::keys::kPrivacy, 1);
 }
 
 void MainMenuNew::PrivacyPolicyOpen() {
@@ -72,7 +73,7 @@ void MainMenuNew::PrivacyPolicyOpen() {
 void MainMenuNew::AcceptFunc() {
     if (CashText* cash = CashText::instance()) cash->Privacy = false;
     if (GameObject* panel = PrivacyPolicy.Get()) panel->SetActive(false);
-    engine().prefs().SetInt("Privacy", 1);
+    engine().prefs().SetInt(progress::keys::kPrivacy, 1);
 }
 
 }  // namespace gf::frontend

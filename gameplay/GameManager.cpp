@@ -9,6 +9,7 @@
 #include "prefs/PrefsBatch.h"
 #include "gameplay/LoadingManager.h"
 #include "monetisation/AdsLoader.h"
+#include "progress/PrefKeys.h"
 #include "progress/SavedCounter.h"
 #include "ui/Text.h"
 
@@ -37,7 +38,7 @@ void GameManager::SpawnPlayer() {
         engine().log().Error("GameManager has no vehicle templates in Players; nothing to spawn.");
         return;
     }
-    int index = engine().prefs().GetInt("Vehicle", 0);
+    int index = engine().prefs().GetInt(progress::keys::kVehicle, 0);
     if (index < 0 || index >= static_cast<int>(Players.size())) {
         engine().log().Warning("Saved vehicle " + std::to_string(index) + " is not among the " +
                                std::to_string(Players.size()) +
@@ -71,8 +72,8 @@ void GameManager::GameOver() {
         HideBanner();
         {
             PrefsBatch outcome(engine().prefs());  // the outcome and its pay land together
-            engine().prefs().SetInt("TotalEarning", 200);
-            engine().prefs().SetString("GameOver", "LevelCompleted");
+            engine().prefs().SetInt(progress::keys::kTotalEarning, 200);
+            engine().prefs().SetString(progress::keys::kGameOver, "LevelCompleted");
         }
         engine().scenes().LoadSceneAsync("Game Over");
         engine().time().SetTimeScale(0.2);
@@ -81,8 +82,8 @@ void GameManager::GameOver() {
         HideBanner();
         {
             PrefsBatch outcome(engine().prefs());
-            engine().prefs().SetInt("TotalEarning", 0);
-            engine().prefs().SetString("GameOver", "Crash");
+            engine().prefs().SetInt(progress::keys::kTotalEarning, 0);
+            engine().prefs().SetString(progress::keys::kGameOver, "Crash");
         }
         engine().scenes().LoadSceneAsync("Game Over");
     }
@@ -157,7 +158,7 @@ void GameManager::Restart() {
 
 void GameManager::Menu() {
     HideBanner();
-    engine().prefs().SetString("GamePlay", "Game");
+    engine().prefs().SetString(progress::keys::kGamePlay, "Game");
     if (AdsLoader* ads = AdsLoader::For(*this)) ads->Pause_HomeAds();
     if (Loading) Loading->SetActive(true);
     LoadingManager::LoadThroughInstance(*this, "MainMenu");
@@ -165,7 +166,7 @@ void GameManager::Menu() {
 }
 
 void GameManager::IncreamentEarning(int inc) {
-    progress::SavedCounter::Add(engine().prefs(), "Earning", inc);
+    progress::SavedCounter::Add(engine().prefs(), progress::keys::kEarning, inc);
 }
 
 std::string GameManager::ClockText(double seconds) {

@@ -9,6 +9,7 @@
 #include "gameplay/GameManager.h"
 #include "hazards/TornadoAI.h"
 #include "physics/Rigidbody.h"
+#include "progress/PrefKeys.h"
 #include "ui/Slider.h"
 #include "vehicle/VehicleController.h"
 
@@ -86,8 +87,8 @@ Sequence PlayerHealth::FailLevel() {
     if (engine().scenes().LoadPending()) co_return;
     {
         PrefsBatch outcome(engine().prefs());  // the outcome and its pay land together
-        engine().prefs().SetInt("TotalEarning", 0);
-        engine().prefs().SetString("GameOver", "Crash");
+        engine().prefs().SetInt(progress::keys::kTotalEarning, 0);
+        engine().prefs().SetString(progress::keys::kGameOver, "Crash");
     }
     engine().scenes().LoadSceneAsync("Game Over");
     engine().time().SetTimeScale(0.2);

@@ -5,6 +5,7 @@
 #include "engine/Engine.h"
 #include "monetisation/AdIds.h"
 #include "monetisation/OnRewardedComplete.h"
+#include "progress/PrefKeys.h"
 
 namespace gf::monetisation {
 
@@ -119,7 +120,7 @@ void FilesAdsManager::showRewardedVideoAd(const std::function<void()>& whenNoAd)
     engine().log().Info("FilesAdsManager --> showRewardedVideoAdQuillon() no rewarded available");
     if (whenNoAd) {
         whenNoAd();
-    } else if (engine().prefs().GetString("IsFreeCash") == "Yes") {
+    } else if (engine().prefs().GetString(progress::keys::kIsFreeCash) == "Yes") {
         engine().application().ShowNotice("Sorry! No Video Available.");
     }
 }
