@@ -14,6 +14,7 @@
 #include "physics/Collider.h"
 #include "progress/LevelInfo.h"
 #include "progress/PrefKeys.h"
+#include "progress/SceneNames.h"
 
 namespace gf::app {
 
@@ -120,14 +121,14 @@ int RunAutoplay(Engine& engine, const Options& options) {
 
     const auto start = std::chrono::steady_clock::now();
     const double gameStart = engine.time().time();
-    if (!engine.scenes().SwitchNow("GamePlay")) return 2;
+    if (!engine.scenes().SwitchNow(progress::scenenames::kGamePlay)) return 2;
     TornadoAutopilot autopilot(engine);
     autopilot.Follow(std::nullopt);
     while (!engine.application().quitRequested()) {
         autopilot.Drive();
         engine.Step(options.frameTime);
         transcript.Observe();
-        if (engine.scene().name() == "Game Over") break;
+        if (engine.scene().name() == progress::scenenames::kGameOver) break;
         if (transcript.recorded() &&
             engine.time().unscaledTime() - transcript.recordedAt() > kAfterOutcome)
             break;

@@ -11,6 +11,7 @@
 #include "drivetrain/CarController.h"
 #include "engine/Engine.h"
 #include "physics/Rigidbody.h"
+#include "progress/SceneNames.h"
 #include "scenes/DrivetrainDemoScene.h"
 
 namespace gf::app {
@@ -30,7 +31,8 @@ struct Bench {
     explicit Bench(DrivetrainMeasure::Rig rig) {
         engine = std::make_unique<Engine>(
             EngineConfig{"", BuildSettings::Defaults(), 1, RuntimePlatform::Desktop});
-        engine->scenes().SetBuildList({{"Drivetrain Demo", scenes::BuildDrivetrainDemoScene}});
+        engine->scenes().SetBuildList(
+            {{progress::scenenames::kDrivetrainDemo, scenes::BuildDrivetrainDemoScene}});
         engine->scenes().SwitchNow(0);
         Scene& scene = engine->scene();
         const bool coupe = rig == DrivetrainMeasure::Rig::Coupe;

@@ -9,6 +9,7 @@
 #include "gameplay/LoadingManager.h"
 #include "monetisation/AdsLoader.h"
 #include "progress/PrefKeys.h"
+#include "progress/SceneNames.h"
 
 namespace gf::frontend {
 
@@ -85,10 +86,10 @@ void CashText::LoadThroughLoadingScreen(GameObject* overlay, const char* scene) 
 void CashText::Update() {
     if (!engine().input().BackKeyDown()) return;
     const std::string& scene = engine().scene().name();
-    if (scene == "Level Selection") BackInLevelSelection();
-    if (scene == "Mode Selection") BackInModeSelection();
-    if (scene == "Vehicle Selection") BackInVehicleSelection();
-    if (scene == "MainMenu") BackInMainMenu();
+    if (scene == progress::scenenames::kLevelSelection) BackInLevelSelection();
+    if (scene == progress::scenenames::kModeSelection) BackInModeSelection();
+    if (scene == progress::scenenames::kVehicleSelection) BackInVehicleSelection();
+    if (scene == progress::scenenames::kMainMenu) BackInMainMenu();
 }
 
 void CashText::BackInLevelSelection() {
@@ -99,7 +100,7 @@ void CashText::BackInLevelSelection() {
         screen->IsLocked = false;
         Hide(screen->LockDialoge.Get());
     } else if (screen) {
-        LoadThroughLoadingScreen(screen->Loading.Get(), "Vehicle Selection");
+        LoadThroughLoadingScreen(screen->Loading.Get(), progress::scenenames::kVehicleSelection);
     }
 }
 
@@ -127,7 +128,7 @@ void CashText::BackInVehicleSelection() {
         screen->IsUnlock = false;
         Hide(screen->UnLockDialoge.Get());
     } else if (!T && !F && !I && !U) {
-        LoadThroughLoadingScreen(screen->Loading.Get(), "MainMenu");
+        LoadThroughLoadingScreen(screen->Loading.Get(), progress::scenenames::kMainMenu);
     }
 }
 

@@ -9,6 +9,7 @@
 #include "gameplay/LoadingManager.h"
 #include "progress/LevelInfo.h"
 #include "progress/PrefKeys.h"
+#include "progress/SceneNames.h"
 #include "ui/Button.h"
 #include "ui/NumberText.h"
 #include "ui/Text.h"
@@ -185,13 +186,13 @@ void LevelSelection::RightFun() {
 
 void LevelSelection::Playbtn() {
     if (GameObject* overlay = Loading.Get()) overlay->SetActive(true);
-    gameplay::LoadingManager::LoadThroughInstance(*this, "GamePlay");
+    gameplay::LoadingManager::LoadThroughInstance(*this, progress::scenenames::kGamePlay);
 }
 
 void LevelSelection::Back() {
     engine().prefs().SetString(progress::keys::kGamePlay, "NotGame");
     if (GameObject* overlay = Loading.Get()) overlay->SetActive(true);
-    gameplay::LoadingManager::LoadThroughInstance(*this, "Vehicle Selection");
+    gameplay::LoadingManager::LoadThroughInstance(*this, progress::scenenames::kVehicleSelection);
 }
 
 void LevelSelection::Publish(ScriptFace& face) {

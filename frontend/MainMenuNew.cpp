@@ -6,6 +6,7 @@
 #include "gameplay/LoadingManager.h"
 #include "monetisation/AdsLoader.h"
 #include "progress/PrefKeys.h"
+#include "progress/SceneNames.h"
 #include "ui/Text.h"
 
 namespace gf::frontend {
@@ -48,7 +49,7 @@ void MainMenuNew::Update() {
 void MainMenuNew::Play() {
     if (auto* ads = monetisation::AdsLoader::For(*this)) ads->MainMenu_Ads();
     if (GameObject* overlay = Loading.Get()) overlay->SetActive(true);
-    gameplay::LoadingManager::LoadThroughInstance(*this, "Vehicle Selection");
+    gameplay::LoadingManager::LoadThroughInstance(*this, progress::scenenames::kVehicleSelection);
 }
 
 void MainMenuNew::RateUs() {

@@ -8,6 +8,7 @@
 #include "prefs/PrefsBatch.h"
 #include "progress/PrefKeys.h"
 #include "progress/SavedCounter.h"
+#include "progress/SceneNames.h"
 #include "ui/Slider.h"
 #include "ui/Text.h"
 
@@ -149,7 +150,7 @@ void VehicleSelectionScript::SelectBtn() {
     if (Owned(carindex)) {
         Show(Loading, true);
         if (auto* ads = monetisation::AdsLoader::For(*this)) ads->MainMenu_Ads();
-        gameplay::LoadingManager::LoadThroughInstance(*this, "Level Selection");
+        gameplay::LoadingManager::LoadThroughInstance(*this, progress::scenenames::kLevelSelection);
         engine().prefs().SetInt(progress::keys::kVehicle, carindex);
         return;
     }
@@ -196,7 +197,7 @@ void VehicleSelectionScript::HandTouched() {
 void VehicleSelectionScript::Back() {
     engine().prefs().SetString(progress::keys::kGamePlay, "NotGame");
     Show(Loading, true);
-    gameplay::LoadingManager::LoadThroughInstance(*this, "MainMenu");
+    gameplay::LoadingManager::LoadThroughInstance(*this, progress::scenenames::kMainMenu);
 }
 
 void VehicleSelectionScript::Publish(ScriptFace& face) {

@@ -11,6 +11,7 @@
 #include "monetisation/AdsLoader.h"
 #include "progress/PrefKeys.h"
 #include "progress/SavedCounter.h"
+#include "progress/SceneNames.h"
 #include "ui/Text.h"
 
 namespace gf::gameplay {
@@ -75,7 +76,7 @@ void GameManager::GameOver() {
             engine().prefs().SetInt(progress::keys::kTotalEarning, 200);
             engine().prefs().SetString(progress::keys::kGameOver, "LevelCompleted");
         }
-        engine().scenes().LoadSceneAsync("Game Over");
+        engine().scenes().LoadSceneAsync(progress::scenenames::kGameOver);
         engine().time().SetTimeScale(0.2);
     } else if (failCondition) {
         IsGame = true;
@@ -85,7 +86,7 @@ void GameManager::GameOver() {
             engine().prefs().SetInt(progress::keys::kTotalEarning, 0);
             engine().prefs().SetString(progress::keys::kGameOver, "Crash");
         }
-        engine().scenes().LoadSceneAsync("Game Over");
+        engine().scenes().LoadSceneAsync(progress::scenenames::kGameOver);
     }
 }
 
@@ -152,7 +153,7 @@ void GameManager::Restart() {
     if (AdsLoader* ads = AdsLoader::For(*this)) ads->Pause_RestartAds();
     if (Loading) Loading->SetActive(true);
     HideBanner();
-    LoadingManager::LoadThroughInstance(*this, "GamePlay");
+    LoadingManager::LoadThroughInstance(*this, progress::scenenames::kGamePlay);
     engine().time().SetTimeScale(1.0);  // every platform: the next scene must not crawl
 }
 
@@ -161,7 +162,7 @@ void GameManager::Menu() {
     engine().prefs().SetString(progress::keys::kGamePlay, "Game");
     if (AdsLoader* ads = AdsLoader::For(*this)) ads->Pause_HomeAds();
     if (Loading) Loading->SetActive(true);
-    LoadingManager::LoadThroughInstance(*this, "MainMenu");
+    LoadingManager::LoadThroughInstance(*this, progress::scenenames::kMainMenu);
     engine().time().SetTimeScale(1.0);
 }
 

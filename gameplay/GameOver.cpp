@@ -9,6 +9,7 @@
 #include "prefs/PrefsBatch.h"
 #include "progress/PrefKeys.h"
 #include "progress/SavedCounter.h"
+#include "progress/SceneNames.h"
 #include "ui/Button.h"
 #include "ui/Text.h"
 #include "uieffects/BubbleFast.h"
@@ -90,14 +91,14 @@ void GameOver::NextBtnFun() {
     if (engine().application().IsPhone())
         engine().prefs().SetInt(progress::keys::kShowRateUsPanel, 1);
     if (GameObject* overlay = loading.Get()) overlay->SetActive(true);
-    Load("Level Selection");
+    Load(progress::scenenames::kLevelSelection);
 }
 
 void GameOver::RestartBtnFun() {
     ClickFun();
     if (AdsLoader* ads = AdsLoader::For(*this)) ads->GameOver_RestartAds();
     ShowLoadingOnPhones();
-    Load("GamePlay");  // the level parameters are untouched: the same level again
+    Load(progress::scenenames::kGamePlay);  // the same level again: its parameters are untouched
 }
 
 void GameOver::HomeBtnFun() {
@@ -105,7 +106,7 @@ void GameOver::HomeBtnFun() {
     ClickFun();
     if (AdsLoader* ads = AdsLoader::For(*this)) ads->GameOver_HomeAds();
     ShowLoadingOnPhones();
-    Load("MainMenu");
+    Load(progress::scenenames::kMainMenu);
 }
 
 void GameOver::Publish(ScriptFace& face) {

@@ -1,6 +1,7 @@
 #include "gameplay/Splash.h"
 
 #include "engine/Engine.h"
+#include "progress/SceneNames.h"
 
 namespace gf::gameplay {
 
@@ -10,7 +11,7 @@ void Splash::Start() {
 
 Sequence Splash::OpenMainMenu() {
     co_await Wait(3.0);
-    engine().scenes().LoadScene("MainMenu");
+    engine().scenes().LoadScene(progress::scenenames::kMainMenu);
 }
 
 }  // namespace gf::gameplay

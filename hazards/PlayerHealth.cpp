@@ -10,6 +10,7 @@
 #include "hazards/TornadoAI.h"
 #include "physics/Rigidbody.h"
 #include "progress/PrefKeys.h"
+#include "progress/SceneNames.h"
 #include "ui/Slider.h"
 #include "vehicle/VehicleController.h"
 
@@ -90,7 +91,7 @@ Sequence PlayerHealth::FailLevel() {
         engine().prefs().SetInt(progress::keys::kTotalEarning, 0);
         engine().prefs().SetString(progress::keys::kGameOver, "Crash");
     }
-    engine().scenes().LoadSceneAsync("Game Over");
+    engine().scenes().LoadSceneAsync(progress::scenenames::kGameOver);
     engine().time().SetTimeScale(0.2);
     co_await Wait(1.0);
     if (GameManager* gm = GameManager::Instance()) gm->failCondition = true;
