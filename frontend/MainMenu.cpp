@@ -8,6 +8,7 @@
 #include "frontend/TorqCarChange.h"
 #include "progress/LevelInfo.h"
 #include "progress/PrefKeys.h"
+#include "progress/SceneNames.h"
 #include "ui/Button.h"
 #include "ui/NumberText.h"
 #include "ui/Slider.h"
@@ -99,10 +100,10 @@ void MainMenu::Play() {
         if (Text* t = MissionText.Get()) t->text = "Please Selec A Level";
         return;
     }
-    LoadScene(2, Loading.Get());
+    LoadScene(progress::scenenames::kGamePlay, Loading.Get());
 }
 
-void MainMenu::LoadScene(int level, GameObject* loadingg) {
+void MainMenu::LoadScene(const std::string& scene, GameObject* loadingg) {
     if (!loadingg) return;
     loadingg->SetActive(true);
     loadingSlider = loadingg->GetComponentInChildren<Slider>(true);
@@ -110,11 +111,11 @@ void MainMenu::LoadScene(int level, GameObject* loadingg) {
     if (Text* t = hintText.Get(); t && !hints.empty())
         t->text = hints[static_cast<std::size_t>(
             engine().random().Range(0, static_cast<int>(hints.size())))];
-    StartCoroutine(LoadAsyncGameplay(level));
+    StartCoroutine(LoadAsyncGameplay(scene));
 }
 
-Sequence MainMenu::LoadAsyncGameplay(int level) {
-    async = engine().scenes().LoadSceneAsync(level);
+Sequence MainMenu::LoadAsyncGameplay(std::string scene) {
+    async = engine().scenes().LoadSceneAsync(scene);
     while (!async->isDone()) {
         if (Slider* s = loadingSlider.Get()) {
             const float k = static_cast<float>(engine().time().deltaTime()) * 5.0f;

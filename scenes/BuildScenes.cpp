@@ -12,7 +12,7 @@
 namespace gf::scenes {
 
 std::vector<SceneEntry> BuildScenes() {
-    // The single-screen menu layout loads its gameplay scene by build index 2.
+    // Build indexes as docs/scenes.md lists them; the game loads its scenes by name.
     return {
         {progress::scenenames::kSplash, BuildSplashScene},
         {progress::scenenames::kMainMenu, BuildMainMenuScene},
