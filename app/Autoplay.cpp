@@ -15,6 +15,8 @@
 #include "physics/Collider.h"
 #include "prefs/SavedPrefs.h"
 #include "progress/LevelInfo.h"
+#include "progress/PrefKeys.h"
+#include "progress/SceneNames.h"
 #include "services/Application.h"
 #include "services/FrameClock.h"
 #include "services/Log.h"
@@ -66,7 +68,8 @@ class Transcript {
         if (gm && gm->IsGame && !recorded_) {
             recorded_ = true;
             recordedAt_ = engine_.time().unscaledTime();
-            Say("outcome recorded: \"" + engine_.prefs().GetString("GameOver") + "\"");
+            Say("outcome recorded: \"" + engine_.prefs().GetString(progress::keys::kGameOver) +
+                "\"");
         }
     }
 
@@ -123,14 +126,14 @@ int RunAutoplay(Engine& engine, const Options& options) {
 
     const auto start = std::chrono::steady_clock::now();
     const double gameStart = engine.time().time();
-    if (!engine.scenes().SwitchNow("GamePlay")) return 2;
+    if (!engine.scenes().SwitchNow(progress::scenenames::kGamePlay)) return 2;
     TornadoAutopilot autopilot(engine);
     autopilot.Follow(std::nullopt);
     while (!engine.application().quitRequested()) {
         autopilot.Drive();
         engine.Step(options.frameTime);
         transcript.Observe();
-        if (engine.scene().name() == "Game Over") break;
+        if (engine.scene().name() == progress::scenenames::kGameOver) break;
         if (transcript.recorded() &&
             engine.time().unscaledTime() - transcript.recordedAt() > kAfterOutcome)
             break;
@@ -144,8 +147,9 @@ int RunAutoplay(Engine& engine, const Options& options) {
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     const double simulated = engine.time().time() - gameStart;
     std::cout << "rocks thrown " << transcript.thrown() << ", hits " << transcript.hits << "\n";
-    std::cout << "saved \"GameOver\" = \"" << engine.prefs().GetString("GameOver")
-              << "\", \"TotalEarning\" = " << engine.prefs().GetInt("TotalEarning") << "\n";
+    std::cout << "saved \"GameOver\" = \"" << engine.prefs().GetString(progress::keys::kGameOver)
+              << "\", \"TotalEarning\" = " << engine.prefs().GetInt(progress::keys::kTotalEarning)
+              << "\n";
     char last[128];
     std::snprintf(last, sizeof last,
                   "simulated %.1f s of game time in %.0f ms (%.0f\xC3\x97 real time)", simulated,

@@ -14,6 +14,7 @@
 #include "engine/SceneManager.h"
 #include "input/Input.h"
 #include "physics/Rigidbody.h"
+#include "progress/SceneNames.h"
 #include "scenes/DrivetrainDemoScene.h"
 
 namespace gf::app {
@@ -33,7 +34,8 @@ struct Bench {
     explicit Bench(DrivetrainMeasure::Rig rig) {
         engine = std::make_unique<Engine>(
             EngineConfig{"", BuildSettings::Defaults(), 1, RuntimePlatform::Desktop});
-        engine->scenes().SetBuildList({{"Drivetrain Demo", scenes::BuildDrivetrainDemoScene}});
+        engine->scenes().SetBuildList(
+            {{progress::scenenames::kDrivetrainDemo, scenes::BuildDrivetrainDemoScene}});
         engine->scenes().SwitchNow(0);
         Scene& scene = engine->scene();
         const bool coupe = rig == DrivetrainMeasure::Rig::Coupe;

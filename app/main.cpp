@@ -13,6 +13,7 @@
 #include "engine/SceneManager.h"
 #include "prefs/SavedPrefs.h"
 #include "progress/LevelInfo.h"
+#include "progress/SceneNames.h"
 #include "scenes/BuildScenes.h"
 #include "scenes/DrivetrainDemoScene.h"
 #include "services/Application.h"
@@ -82,7 +83,8 @@ int main(int argc, char** argv) {
     config.logSink = [verbose = options.verbose](const gf::LogLine& l) { PrintLog(l, verbose); };
     gf::Engine engine(config);
 #ifdef GALEFORCE_DRIVETRAIN_DEMO
-    engine.scenes().SetBuildList({{"Drivetrain Demo", gf::scenes::BuildDrivetrainDemoScene}});
+    engine.scenes().SetBuildList(
+        {{gf::progress::scenenames::kDrivetrainDemo, gf::scenes::BuildDrivetrainDemoScene}});
 #else
     engine.scenes().SetBuildList(gf::scenes::BuildScenes());
 #endif

@@ -10,6 +10,8 @@
 #include "input/Input.h"
 #include "monetisation/AdsLoader.h"
 #include "prefs/SavedPrefs.h"
+#include "progress/PrefKeys.h"
+#include "progress/SceneNames.h"
 #include "services/Application.h"
 #include "tween/TweenSystem.h"
 
@@ -80,7 +82,7 @@ void CashText::FreeCashAd() {
 }
 
 void CashText::LoadThroughLoadingScreen(GameObject* overlay, const char* scene) {
-    engine().prefs().SetString("GamePlay", "NotGame");
+    engine().prefs().SetString(progress::keys::kGamePlay, "NotGame");
     if (overlay) overlay->SetActive(true);
     gameplay::LoadingManager::LoadThroughInstance(*this, scene);
 }
@@ -88,10 +90,10 @@ void CashText::LoadThroughLoadingScreen(GameObject* overlay, const char* scene) 
 void CashText::Update() {
     if (!engine().input().BackKeyDown()) return;
     const std::string& scene = engine().scene().name();
-    if (scene == "Level Selection") BackInLevelSelection();
-    if (scene == "Mode Selection") BackInModeSelection();
-    if (scene == "Vehicle Selection") BackInVehicleSelection();
-    if (scene == "MainMenu") BackInMainMenu();
+    if (scene == progress::scenenames::kLevelSelection) BackInLevelSelection();
+    if (scene == progress::scenenames::kModeSelection) BackInModeSelection();
+    if (scene == progress::scenenames::kVehicleSelection) BackInVehicleSelection();
+    if (scene == progress::scenenames::kMainMenu) BackInMainMenu();
 }
 
 void CashText::BackInLevelSelection() {
@@ -102,7 +104,7 @@ void CashText::BackInLevelSelection() {
         screen->IsLocked = false;
         Hide(screen->LockDialoge.Get());
     } else if (screen) {
-        LoadThroughLoadingScreen(screen->Loading.Get(), "Vehicle Selection");
+        LoadThroughLoadingScreen(screen->Loading.Get(), progress::scenenames::kVehicleSelection);
     }
 }
 
@@ -110,7 +112,7 @@ void CashText::BackInModeSelection() {
     if (isfreecash) {
         CloseFreeCash();
     } else {
-        engine().prefs().SetString("GamePlay", "NotGame");
+        engine().prefs().SetString(progress::keys::kGamePlay, "NotGame");
     }
 }
 
@@ -130,12 +132,12 @@ void CashText::BackInVehicleSelection() {
         screen->IsUnlock = false;
         Hide(screen->UnLockDialoge.Get());
     } else if (!T && !F && !I && !U) {
-        LoadThroughLoadingScreen(screen->Loading.Get(), "MainMenu");
+        LoadThroughLoadingScreen(screen->Loading.Get(), progress::scenenames::kMainMenu);
     }
 }
 
 void CashText::BackInMainMenu() {
-    const int accepted = engine().prefs().GetInt("Privacy");
+    const int accepted = engine().prefs().GetInt(progress::keys::kPrivacy);
     if (accepted == 0) {
         if (!isexit) {
             ExitFunc();

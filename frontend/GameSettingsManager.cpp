@@ -5,6 +5,7 @@
 #include "core/ScriptFace.h"
 #include "engine/Engine.h"
 #include "prefs/SavedPrefs.h"
+#include "progress/PrefKeys.h"
 #include "services/Log.h"
 #include "services/QualitySettings.h"
 #include "ui/Button.h"
@@ -15,17 +16,19 @@ namespace gf::frontend {
 
 void GameSettingsManager::Awake() {
     SavedPrefs& p = engine().prefs();
-    gfxValue = p.GetInt("Graphics", 0);
-    controlsValue = p.GetInt("Controls", 0);
-    soundsValue = p.GetInt("Sound", 0);
-    musicValue = p.GetInt("Music", 0);
+    gfxValue = p.GetInt(progress::keys::kGraphics, 0);
+    controlsValue = p.GetInt(progress::keys::kControls, 0);
+    soundsValue = p.GetInt(progress::keys::kSound, 0);
+    musicValue = p.GetInt(progress::keys::kMusic, 0);
     tempValueofGraphics = gfxValue;
 }
 
 void GameSettingsManager::Start() {
     CheckSettings();
-    engine().log().Info("Music :" + std::to_string(engine().prefs().GetInt("Music")));
-    engine().log().Info("Sound :" + std::to_string(engine().prefs().GetInt("Sound")));
+    engine().log().Info("Music :" +
+                        std::to_string(engine().prefs().GetInt(progress::keys::kMusic)));
+    engine().log().Info("Sound :" +
+                        std::to_string(engine().prefs().GetInt(progress::keys::kSound)));
 }
 
 void GameSettingsManager::Update() {
@@ -81,9 +84,9 @@ void GameSettingsManager::ShowGraphics(int level) {
 
 void GameSettingsManager::CheckSettings() {
     SavedPrefs& p = engine().prefs();
-    ApplyScheme(p.GetInt("Controls"));
-    ApplyOnOff(soundsGlow, soundAudioSource, p.GetInt("Sound"));
-    ApplyOnOff(musicglow, musicAudioSource, p.GetInt("Music"));
+    ApplyScheme(p.GetInt(progress::keys::kControls));
+    ApplyOnOff(soundsGlow, soundAudioSource, p.GetInt(progress::keys::kSound));
+    ApplyOnOff(musicglow, musicAudioSource, p.GetInt(progress::keys::kMusic));
     ShowGraphics(gfxValue);
     engine().quality().SetQualityLevel(gfxValue);
 }
@@ -107,37 +110,37 @@ void GameSettingsManager::SetGfxRight() {
     ++tempValueofGraphics;
     ShowGraphics(tempValueofGraphics);
     engine().quality().SetQualityLevel(tempValueofGraphics);
-    engine().prefs().SetInt("Graphics", tempValueofGraphics);
+    engine().prefs().SetInt(progress::keys::kGraphics, tempValueofGraphics);
 }
 
 void GameSettingsManager::SetGfxLeft() {
     --tempValueofGraphics;
     ShowGraphics(tempValueofGraphics);
     engine().quality().SetQualityLevel(tempValueofGraphics);
-    engine().prefs().SetInt("Graphics", tempValueofGraphics);
+    engine().prefs().SetInt(progress::keys::kGraphics, tempValueofGraphics);
 }
 
 void GameSettingsManager::SetSound(int _index) {
     ApplyOnOff(soundsGlow, soundAudioSource, _index);
-    engine().prefs().SetInt("Sound", _index);
+    engine().prefs().SetInt(progress::keys::kSound, _index);
 }
 
 void GameSettingsManager::SetMusic(int _index) {
     ApplyOnOff(musicglow, musicAudioSource, _index);
-    engine().prefs().SetInt("Music", _index);
+    engine().prefs().SetInt(progress::keys::kMusic, _index);
 }
 
 void GameSettingsManager::SetControls(int _index) {
     ApplyScheme(_index);
-    engine().prefs().SetInt("Controls", _index);
+    engine().prefs().SetInt(progress::keys::kControls, _index);
 }
 
 void GameSettingsManager::CancelSettings() {
     SavedPrefs& p = engine().prefs();
-    p.SetInt("Graphics", gfxValue);
-    p.SetInt("Controls", controlsValue);
-    p.SetInt("Sound", soundsValue);
-    p.SetInt("Music", musicValue);
+    p.SetInt(progress::keys::kGraphics, gfxValue);
+    p.SetInt(progress::keys::kControls, controlsValue);
+    p.SetInt(progress::keys::kSound, soundsValue);
+    p.SetInt(progress::keys::kMusic, musicValue);
 }
 
 void GameSettingsManager::Publish(ScriptFace& face) {

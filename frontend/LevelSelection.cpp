@@ -9,6 +9,8 @@
 #include "gameplay/LoadingManager.h"
 #include "prefs/SavedPrefs.h"
 #include "progress/LevelInfo.h"
+#include "progress/PrefKeys.h"
+#include "progress/SceneNames.h"
 #include "services/Application.h"
 #include "services/Log.h"
 #include "tween/TweenSystem.h"
@@ -32,12 +34,13 @@ LevelSelection* LevelSelection::instance() {
 }
 
 int LevelSelection::Unlocked() const {
-    return std::min(engine().prefs().GetInt("UnlockedLevel"), static_cast<int>(LevelBtns.size()));
+    return std::min(engine().prefs().GetInt(progress::keys::kUnlockedLevel),
+                    static_cast<int>(LevelBtns.size()));
 }
 
 void LevelSelection::ShowCash() {
     if (Text* t = LevelCashText.Get())
-        t->text = "$" + std::to_string(engine().prefs().GetInt("Earning"));
+        t->text = "$" + std::to_string(engine().prefs().GetInt(progress::keys::kEarning));
 }
 
 void LevelSelection::SetInteractable(GameObject* control, bool on) {
@@ -80,7 +83,8 @@ void LevelSelection::OnEnable() {
         if (GameObject* p = c.Get()) p->transform().localPosition = {kOffScreen, 0, 0};
     Slide(count, 0.0f, 1.0);
     if (Button* p = play.Get()) p->interactable = false;
-    if (engine().prefs().GetInt("UnlockedLevel") < 1) engine().prefs().SetInt("UnlockedLevel", 1);
+    if (engine().prefs().GetInt(progress::keys::kUnlockedLevel) < 1)
+        engine().prefs().SetInt(progress::keys::kUnlockedLevel, 1);
     const int u = Unlocked();
     for (int i = 0; i < u; ++i) {
         GameObject* b = LevelBtns[static_cast<std::size_t>(i)].Get();
@@ -105,7 +109,7 @@ void LevelSelection::Update() {
 }
 
 void LevelSelection::LevelNo(int Levelno) {
-    if (engine().prefs().GetInt("UnlockedLevel") < Levelno) {
+    if (engine().prefs().GetInt(progress::keys::kUnlockedLevel) < Levelno) {
         IsLocked = true;
         if (GameObject* dialog = LockDialoge.Get()) {
             dialog->SetActive(true);
@@ -149,7 +153,7 @@ void LevelSelection::LevelNo(int Levelno) {
         typing->Typer("HUNT DOWN TORNADO AND STAY FOR " + ShortestText(LevelInfo::dangerZoneTime) +
                           " SECS IN DANGERZONE",
                       0.4f);
-    engine().prefs().SetInt("Level", Levelno);
+    engine().prefs().SetInt(progress::keys::kLevel, Levelno);
     engine().log().Info("Level Loaded");
 }
 
@@ -186,13 +190,13 @@ void LevelSelection::RightFun() {
 
 void LevelSelection::Playbtn() {
     if (GameObject* overlay = Loading.Get()) overlay->SetActive(true);
-    gameplay::LoadingManager::LoadThroughInstance(*this, "GamePlay");
+    gameplay::LoadingManager::LoadThroughInstance(*this, progress::scenenames::kGamePlay);
 }
 
 void LevelSelection::Back() {
-    engine().prefs().SetString("GamePlay", "NotGame");
+    engine().prefs().SetString(progress::keys::kGamePlay, "NotGame");
     if (GameObject* overlay = Loading.Get()) overlay->SetActive(true);
-    gameplay::LoadingManager::LoadThroughInstance(*this, "Vehicle Selection");
+    gameplay::LoadingManager::LoadThroughInstance(*this, progress::scenenames::kVehicleSelection);
 }
 
 void LevelSelection::Publish(ScriptFace& face) {

@@ -9,6 +9,8 @@
 #include "frontend/TorqCarChange.h"
 #include "prefs/SavedPrefs.h"
 #include "progress/LevelInfo.h"
+#include "progress/PrefKeys.h"
+#include "progress/SceneNames.h"
 #include "services/Application.h"
 #include "services/BuildSettings.h"
 #include "services/FrameClock.h"
@@ -46,7 +48,7 @@ void MainMenu::Start() {
 
 void MainMenu::UnlockLevels() {
     SavedPrefs& p = engine().prefs();
-    unlockedLevels = p.HasKey("Level") ? p.GetInt("Level") : 1;
+    unlockedLevels = p.HasKey(progress::keys::kLevel) ? p.GetInt(progress::keys::kLevel) : 1;
     for (const auto& b : bns)
         if (Button* button = b.Get()) button->interactable = false;
     const int n = std::min(unlockedLevels, static_cast<int>(bns.size()));
@@ -104,10 +106,10 @@ void MainMenu::Play() {
         if (Text* t = MissionText.Get()) t->text = "Please Selec A Level";
         return;
     }
-    LoadScene(2, Loading.Get());
+    LoadScene(progress::scenenames::kGamePlay, Loading.Get());
 }
 
-void MainMenu::LoadScene(int level, GameObject* loadingg) {
+void MainMenu::LoadScene(const std::string& scene, GameObject* loadingg) {
     if (!loadingg) return;
     loadingg->SetActive(true);
     loadingSlider = loadingg->GetComponentInChildren<Slider>(true);
@@ -115,11 +117,11 @@ void MainMenu::LoadScene(int level, GameObject* loadingg) {
     if (Text* t = hintText.Get(); t && !hints.empty())
         t->text = hints[static_cast<std::size_t>(
             engine().random().Range(0, static_cast<int>(hints.size())))];
-    StartCoroutine(LoadAsyncGameplay(level));
+    StartCoroutine(LoadAsyncGameplay(scene));
 }
 
-Sequence MainMenu::LoadAsyncGameplay(int level) {
-    async = engine().scenes().LoadSceneAsync(level);
+Sequence MainMenu::LoadAsyncGameplay(std::string scene) {
+    async = engine().scenes().LoadSceneAsync(scene);
     while (!async->isDone()) {
         if (Slider* s = loadingSlider.Get()) {
             const float k = static_cast<float>(engine().time().deltaTime()) * 5.0f;
@@ -131,31 +133,33 @@ Sequence MainMenu::LoadAsyncGameplay(int level) {
 
 void MainMenu::SetupCars() {
     SavedPrefs& p = engine().prefs();
-    const int c = p.HasKey("Car") ? p.GetInt("Car") : 0;
+    const int c = p.HasKey(progress::keys::kCar) ? p.GetInt(progress::keys::kCar) : 0;
     if (c >= 0 && c < static_cast<int>(Cars.size())) Show(Cars[static_cast<std::size_t>(c)], true);
 }
 
 void MainMenu::ShowFreeCashAd() {
-    engine().prefs().SetInt("FreeCashAdds", 1);
+    engine().prefs().SetInt(progress::keys::kFreeCashAdds, 1);
     if (TorqCarChange* showroom = TorqCarChange::Instance()) showroom->SetupEarning();
 }
 
 void MainMenu::YesSkipThisLevel() {
     SavedPrefs& p = engine().prefs();
-    const int n = p.HasKey("Level") ? p.GetInt("Level") + 1 : 2;
+    const int n = p.HasKey(progress::keys::kLevel) ? p.GetInt(progress::keys::kLevel) + 1 : 2;
     unlockedLevels = n;
-    p.SetInt("Level", n);
+    p.SetInt(progress::keys::kLevel, n);
     UnlockLevels();
     Show(SkipDialog, false);
-    p.SetInt("SkipLevel", 1);
+    p.SetInt(progress::keys::kSkipLevel, 1);
 }
 
 void MainMenu::UnlockSkipLevel() {
     SavedPrefs& p = engine().prefs();
     int n = 2;
-    if (p.HasKey("Level")) n = p.GetInt("Level") <= 24 ? p.GetInt("Level") + 1 : p.GetInt("Level");
+    if (p.HasKey(progress::keys::kLevel))
+        n = p.GetInt(progress::keys::kLevel) <= 24 ? p.GetInt(progress::keys::kLevel) + 1
+                                                   : p.GetInt(progress::keys::kLevel);
     unlockedLevels = n;
-    p.SetInt("Level", n);
+    p.SetInt(progress::keys::kLevel, n);
     UnlockLevels();
     Show(SkipDialog, false);
 }

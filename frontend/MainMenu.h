@@ -17,7 +17,7 @@ class Text;
 namespace gf::frontend {
 
 // The single-screen menu layout: level list, showroom, modes, quality and free-cash panels, the
-// skip-level dialog, all in one scene; it loads its gameplay scene by build index 2.
+// skip-level dialog, all in one scene; it loads the gameplay scene "GamePlay" by name.
 class MainMenu : public Component {
   public:
     static MainMenu* Instance();
@@ -54,7 +54,7 @@ class MainMenu : public Component {
     void UnlockSkipLevel();
     void More();
     void RateUs();
-    void LoadScene(int level, GameObject* loadingg);
+    void LoadScene(const std::string& scene, GameObject* loadingg);
 
     int unlocked() const { return unlockedLevels; }
 
@@ -65,7 +65,7 @@ class MainMenu : public Component {
 
   private:
     static void Show(const Ref<GameObject>& object, bool shown);
-    Sequence LoadAsyncGameplay(int level);
+    Sequence LoadAsyncGameplay(std::string scene);  // a copy: the sequence outlives the call
 
     Ref<Text> hintText;
     int unlockedLevels = 0;

@@ -6,6 +6,8 @@
 #include "gameplay/LoadingManager.h"
 #include "monetisation/AdsLoader.h"
 #include "prefs/SavedPrefs.h"
+#include "progress/PrefKeys.h"
+#include "progress/SceneNames.h"
 #include "services/Application.h"
 #include "services/BuildSettings.h"
 #include "ui/Text.h"
@@ -22,7 +24,7 @@ MainMenuNew* MainMenuNew::instance() {
 
 void MainMenuNew::ShowCash() {
     if (Text* t = EarningText.Get())
-        t->text = "$" + std::to_string(engine().prefs().GetInt("Earning"));
+        t->text = "$" + std::to_string(engine().prefs().GetInt(progress::keys::kEarning));
 }
 
 void MainMenuNew::OnEnable() {
@@ -30,11 +32,11 @@ void MainMenuNew::OnEnable() {
     ShowCash();
     liveInstance = this;
     if (GameObject* panel = UnlockDialoge.Get())
-        panel->SetActive(engine().prefs().GetString("GamePlay") == "Game");
+        panel->SetActive(engine().prefs().GetString(progress::keys::kGamePlay) == "Game");
 }
 
 void MainMenuNew::Start() {
-    const int privacy = engine().prefs().GetInt("Privacy");
+    const int privacy = engine().prefs().GetInt(progress::keys::kPrivacy);
     if (privacy == 0) {
         if (GameObject* panel = PrivacyPolicy.Get()) panel->SetActive(true);
         if (CashText* cash = CashText::instance()) cash->Privacy = true;
@@ -50,7 +52,7 @@ void MainMenuNew::Update() {
 void MainMenuNew::Play() {
     if (auto* ads = monetisation::AdsLoader::For(*this)) ads->MainMenu_Ads();
     if (GameObject* overlay = Loading.Get()) overlay->SetActive(true);
-    gameplay::LoadingManager::LoadThroughInstance(*this, "Vehicle Selection");
+    gameplay::LoadingManager::LoadThroughInstance(*this, progress::scenenames::kVehicleSelection);
 }
 
 void MainMenuNew::RateUs() {
@@ -64,7 +66,7 @@ void MainMenuNew::MoreApp() {
 
 void MainMenuNew::VisitWeb() {
     engine().application().OpenURL(engine().settings().privacyPage);
-    engine().prefs().SetInt("Privacy", 1);
+    engine().prefs().SetInt(progress::keys::kPrivacy, 1);
 }
 
 void MainMenuNew::PrivacyPolicyOpen() {
@@ -75,7 +77,7 @@ void MainMenuNew::PrivacyPolicyOpen() {
 void MainMenuNew::AcceptFunc() {
     if (CashText* cash = CashText::instance()) cash->Privacy = false;
     if (GameObject* panel = PrivacyPolicy.Get()) panel->SetActive(false);
-    engine().prefs().SetInt("Privacy", 1);
+    engine().prefs().SetInt(progress::keys::kPrivacy, 1);
 }
 
 }  // namespace gf::frontend

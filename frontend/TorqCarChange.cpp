@@ -7,6 +7,7 @@
 #include "engine/Engine.h"
 #include "prefs/PrefsBatch.h"
 #include "prefs/SavedPrefs.h"
+#include "progress/PrefKeys.h"
 #include "progress/SavedCounter.h"
 #include "services/FrameClock.h"
 #include "ui/Button.h"
@@ -24,11 +25,15 @@ TorqCarChange* TorqCarChange::Instance() {
 }
 
 int TorqCarChange::GetEarning() const {
-    return engine().prefs().HasKey("Earning") ? engine().prefs().GetInt("Earning") : 0;
+    return engine().prefs().HasKey(progress::keys::kEarning)
+               ? engine().prefs().GetInt(progress::keys::kEarning)
+               : 0;
 }
 
 int TorqCarChange::GetCar() const {
-    return engine().prefs().HasKey("Car") ? engine().prefs().GetInt("Car") : 0;
+    return engine().prefs().HasKey(progress::keys::kCar)
+               ? engine().prefs().GetInt(progress::keys::kCar)
+               : 0;
 }
 
 void TorqCarChange::Start() {
@@ -162,9 +167,9 @@ void TorqCarChange::YesBuyThisCar() {
         return;
     }
     PrefsBatch purchase(engine().prefs());  // ownership and cash land together
-    engine().prefs().SetInt("Earning", cash - price);
+    engine().prefs().SetInt(progress::keys::kEarning, cash - price);
     SetupEarning();
-    engine().prefs().SetInt("Car", progress::SavedCounter::Saturate(GetCar(), 1));
+    engine().prefs().SetInt(progress::keys::kCar, progress::SavedCounter::Saturate(GetCar(), 1));
     SetupCars();
     CloseBuyDialog();
 }

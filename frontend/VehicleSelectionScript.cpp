@@ -7,7 +7,9 @@
 #include "monetisation/AdsLoader.h"
 #include "prefs/PrefsBatch.h"
 #include "prefs/SavedPrefs.h"
+#include "progress/PrefKeys.h"
 #include "progress/SavedCounter.h"
+#include "progress/SceneNames.h"
 #include "tween/TweenSystem.h"
 #include "ui/Slider.h"
 #include "ui/Text.h"
@@ -35,16 +37,16 @@ void VehicleSelectionScript::Show(const Ref<GameObject>& object, bool shown) {
 }
 
 bool VehicleSelectionScript::Owned(int i) const {
-    return engine().prefs().GetInt("Car" + std::to_string(i)) == 1;
+    return engine().prefs().GetInt(progress::keys::CarOwned(i)) == 1;
 }
 
 void VehicleSelectionScript::ShowCash() {
     if (Text* t = EarningText.Get())
-        t->text = std::to_string(engine().prefs().GetInt("Earning")) + "$";
+        t->text = std::to_string(engine().prefs().GetInt(progress::keys::kEarning)) + "$";
 }
 
 void VehicleSelectionScript::OnEnable() {
-    engine().prefs().SetInt("Car0", 1);
+    engine().prefs().SetInt(progress::keys::CarOwned(0), 1);
     ShowCash();
     ShowVehicle(carindex);
 }
@@ -139,7 +141,8 @@ void VehicleSelectionScript::PopIn(const Ref<GameObject>& dialog) {
 }
 
 bool VehicleSelectionScript::OpenPurchaseDialog() {
-    const bool affordable = engine().prefs().GetInt("Earning") >= At(Price, carindex);
+    const bool affordable =
+        engine().prefs().GetInt(progress::keys::kEarning) >= At(Price, carindex);
     offeredCar_ = affordable ? carindex : -1;
     PopIn(affordable ? UnLockDialoge : InsufficientCashDialoge);
     return affordable;
@@ -149,11 +152,12 @@ void VehicleSelectionScript::SelectBtn() {
     if (Owned(carindex)) {
         Show(Loading, true);
         if (auto* ads = monetisation::AdsLoader::For(*this)) ads->MainMenu_Ads();
-        gameplay::LoadingManager::LoadThroughInstance(*this, "Level Selection");
-        engine().prefs().SetInt("Vehicle", carindex);
+        gameplay::LoadingManager::LoadThroughInstance(*this, progress::scenenames::kLevelSelection);
+        engine().prefs().SetInt(progress::keys::kVehicle, carindex);
         return;
     }
-    const bool affordable = engine().prefs().GetInt("Earning") >= At(Price, carindex);
+    const bool affordable =
+        engine().prefs().GetInt(progress::keys::kEarning) >= At(Price, carindex);
     (affordable ? IsUnlock : IsInsufficeint) = true;
     OpenPurchaseDialog();
 }
@@ -171,14 +175,14 @@ void VehicleSelectionScript::UnlockYes() {
     offeredCar_ = -1;
     if (car < 0 || Owned(car)) return;
     auto& prefs = engine().prefs();
-    const int cash = prefs.GetInt("Earning"), price = At(Price, car);
+    const int cash = prefs.GetInt(progress::keys::kEarning), price = At(Price, car);
     if (cash < price) {
         IsInsufficeint = true;
         PopIn(InsufficientCashDialoge);
         return;
     }
-    prefs.SetInt("Car" + std::to_string(car), 1);
-    prefs.SetInt("Earning", cash - price);
+    prefs.SetInt(progress::keys::CarOwned(car), 1);
+    prefs.SetInt(progress::keys::kEarning, cash - price);
     ShowCash();
     RefreshSelectLabel();
 }
@@ -189,13 +193,13 @@ void VehicleSelectionScript::InsufficeintNo() {
 }
 
 void VehicleSelectionScript::HandTouched() {
-    engine().prefs().SetInt("Hand", 1);
+    engine().prefs().SetInt(progress::keys::kHand, 1);
 }
 
 void VehicleSelectionScript::Back() {
-    engine().prefs().SetString("GamePlay", "NotGame");
+    engine().prefs().SetString(progress::keys::kGamePlay, "NotGame");
     Show(Loading, true);
-    gameplay::LoadingManager::LoadThroughInstance(*this, "MainMenu");
+    gameplay::LoadingManager::LoadThroughInstance(*this, progress::scenenames::kMainMenu);
 }
 
 void VehicleSelectionScript::Publish(ScriptFace& face) {

@@ -3,6 +3,7 @@
 #include "core/GameObject.h"
 #include "engine/Engine.h"
 #include "prefs/SavedPrefs.h"
+#include "progress/PrefKeys.h"
 #include "services/QualitySettings.h"
 
 namespace gf::frontend {
@@ -12,11 +13,11 @@ constexpr int kEngineLevel[] = {2, 3, 6};  // low, medium, high
 }
 
 void qualitysetting::Start() {
-    if (engine().prefs().GetInt("settingpannel") == 0) {
+    if (engine().prefs().GetInt(progress::keys::kSettingPanel) == 0) {
         settingButton();
-        engine().prefs().SetInt("settingpannel", 1);
+        engine().prefs().SetInt(progress::keys::kSettingPanel, 1);
     }
-    Mark(engine().prefs().GetInt("quality"));
+    Mark(engine().prefs().GetInt(progress::keys::kQuality));
 }
 
 void qualitysetting::Mark(int quality) {
@@ -28,7 +29,7 @@ void qualitysetting::Mark(int quality) {
 }
 
 void qualitysetting::Choose(int quality) {
-    engine().prefs().SetInt("quality", quality);
+    engine().prefs().SetInt(progress::keys::kQuality, quality);
     Mark(quality);
 }
 

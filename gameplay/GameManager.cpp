@@ -12,7 +12,9 @@
 #include "input/Input.h"
 #include "monetisation/AdsLoader.h"
 #include "prefs/SavedPrefs.h"
+#include "progress/PrefKeys.h"
 #include "progress/SavedCounter.h"
+#include "progress/SceneNames.h"
 #include "services/Application.h"
 #include "services/FrameClock.h"
 #include "services/Log.h"
@@ -43,7 +45,7 @@ void GameManager::SpawnPlayer() {
         engine().log().Error("GameManager has no vehicle templates in Players; nothing to spawn.");
         return;
     }
-    int index = engine().prefs().GetInt("Vehicle", 0);
+    int index = engine().prefs().GetInt(progress::keys::kVehicle, 0);
     if (index < 0 || index >= static_cast<int>(Players.size())) {
         engine().log().Warning("Saved vehicle " + std::to_string(index) + " is not among the " +
                                std::to_string(Players.size()) +
@@ -77,20 +79,20 @@ void GameManager::GameOver() {
         HideBanner();
         {
             PrefsBatch outcome(engine().prefs());  // the outcome and its pay land together
-            engine().prefs().SetInt("TotalEarning", 200);
-            engine().prefs().SetString("GameOver", "LevelCompleted");
+            engine().prefs().SetInt(progress::keys::kTotalEarning, 200);
+            engine().prefs().SetString(progress::keys::kGameOver, "LevelCompleted");
         }
-        engine().scenes().LoadSceneAsync("Game Over");
+        engine().scenes().LoadSceneAsync(progress::scenenames::kGameOver);
         engine().time().SetTimeScale(0.2);
     } else if (failCondition) {
         IsGame = true;
         HideBanner();
         {
             PrefsBatch outcome(engine().prefs());
-            engine().prefs().SetInt("TotalEarning", 0);
-            engine().prefs().SetString("GameOver", "Crash");
+            engine().prefs().SetInt(progress::keys::kTotalEarning, 0);
+            engine().prefs().SetString(progress::keys::kGameOver, "Crash");
         }
-        engine().scenes().LoadSceneAsync("Game Over");
+        engine().scenes().LoadSceneAsync(progress::scenenames::kGameOver);
     }
 }
 
@@ -157,21 +159,21 @@ void GameManager::Restart() {
     if (AdsLoader* ads = AdsLoader::For(*this)) ads->Pause_RestartAds();
     if (Loading) Loading->SetActive(true);
     HideBanner();
-    LoadingManager::LoadThroughInstance(*this, "GamePlay");
+    LoadingManager::LoadThroughInstance(*this, progress::scenenames::kGamePlay);
     engine().time().SetTimeScale(1.0);  // every platform: the next scene must not crawl
 }
 
 void GameManager::Menu() {
     HideBanner();
-    engine().prefs().SetString("GamePlay", "Game");
+    engine().prefs().SetString(progress::keys::kGamePlay, "Game");
     if (AdsLoader* ads = AdsLoader::For(*this)) ads->Pause_HomeAds();
     if (Loading) Loading->SetActive(true);
-    LoadingManager::LoadThroughInstance(*this, "MainMenu");
+    LoadingManager::LoadThroughInstance(*this, progress::scenenames::kMainMenu);
     engine().time().SetTimeScale(1.0);
 }
 
 void GameManager::IncreamentEarning(int inc) {
-    progress::SavedCounter::Add(engine().prefs(), "Earning", inc);
+    progress::SavedCounter::Add(engine().prefs(), progress::keys::kEarning, inc);
 }
 
 std::string GameManager::ClockText(double seconds) {

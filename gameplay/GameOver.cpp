@@ -9,7 +9,9 @@
 #include "monetisation/AdsLoader.h"
 #include "prefs/PrefsBatch.h"
 #include "prefs/SavedPrefs.h"
+#include "progress/PrefKeys.h"
 #include "progress/SavedCounter.h"
+#include "progress/SceneNames.h"
 #include "services/Application.h"
 #include "services/BuildSettings.h"
 #include "services/FrameClock.h"
@@ -25,12 +27,12 @@ using monetisation::AdsLoader;
 
 void GameOver::Awake() {
     SavedPrefs& prefs = engine().prefs();
-    engine().log().Info("GameOver=" + prefs.GetString("GameOver") +
-                        " Earning=" + std::to_string(prefs.GetInt("TotalEarning")));
+    engine().log().Info("GameOver=" + prefs.GetString(progress::keys::kGameOver) +
+                        " Earning=" + std::to_string(prefs.GetInt(progress::keys::kTotalEarning)));
     engine().time().SetTimeScale(1.0);
-    levelpref = prefs.GetInt("Level");
-    if (AudioSource* s = source.Get()) s->mute = prefs.GetInt("Sound", 0) != 0;
-    engine().audio().SetListenerVolume(prefs.GetInt("Music", 0) != 0 ? 0.0f : 1.0f);
+    levelpref = prefs.GetInt(progress::keys::kLevel);
+    if (AudioSource* s = source.Get()) s->mute = prefs.GetInt(progress::keys::kSound, 0) != 0;
+    engine().audio().SetListenerVolume(prefs.GetInt(progress::keys::kMusic, 0) != 0 ? 0.0f : 1.0f);
     if (GameObject* dialog = Dialoge.Get())
         engine().tweens().PunchScale(*dialog, {1.5f, 1.5f, 0.0f}, 1.0);
 }
@@ -40,13 +42,13 @@ void GameOver::Start() {
     engine().application().SetNeverSleep(true);
     SavedPrefs& prefs = engine().prefs();
     PrefsBatch payment(prefs);  // the unlock and the cash land together
-    const std::string outcome = prefs.GetString("GameOver");
+    const std::string outcome = prefs.GetString(progress::keys::kGameOver);
     if (outcome == "LevelCompleted") {
         // Only a win on the highest unlocked level opens the next one.
-        if (prefs.GetInt("UnlockedLevel") == prefs.GetInt("Level"))
-            progress::SavedCounter::Add(prefs, "UnlockedLevel", 1);
+        if (prefs.GetInt(progress::keys::kUnlockedLevel) == prefs.GetInt(progress::keys::kLevel))
+            progress::SavedCounter::Add(prefs, progress::keys::kUnlockedLevel, 1);
         if (GameObject* panel = levelComplete.Get()) panel->SetActive(true);
-        const bool hasNext = prefs.GetInt("Level") <= 9;
+        const bool hasNext = prefs.GetInt(progress::keys::kLevel) <= 9;
         SetPulse(nextButton.Get(), hasNext);
         if (GameObject* next = nextButton.Get())
             if (Button* button = next->GetComponent<Button>()) button->interactable = hasNext;
@@ -59,11 +61,11 @@ void GameOver::Start() {
         if (GameObject* panel = crash.Get()) panel->SetActive(true);
         SetPulse(restart.Get(), true);
     }
-    totalEarning =
-        progress::SavedCounter::Saturate(prefs.GetInt("TotalEarning"), prefs.GetInt("Earning"));
-    prefs.SetInt("Earning", totalEarning);
+    totalEarning = progress::SavedCounter::Saturate(prefs.GetInt(progress::keys::kTotalEarning),
+                                                    prefs.GetInt(progress::keys::kEarning));
+    prefs.SetInt(progress::keys::kEarning, totalEarning);
     if (Text* label = totalEarningTxt.Get())
-        label->text = " $ " + std::to_string(prefs.GetInt("TotalEarning"));
+        label->text = " $ " + std::to_string(prefs.GetInt(progress::keys::kTotalEarning));
 }
 
 void GameOver::SetPulse(GameObject* control, bool on) {
@@ -93,24 +95,25 @@ void GameOver::Load(const std::string& scene) {
 void GameOver::NextBtnFun() {
     ClickFun();
     if (AdsLoader* ads = AdsLoader::For(*this)) ads->GameOver_NextAds();
-    if (engine().application().IsPhone()) engine().prefs().SetInt("ShowRateUsPanel", 1);
+    if (engine().application().IsPhone())
+        engine().prefs().SetInt(progress::keys::kShowRateUsPanel, 1);
     if (GameObject* overlay = loading.Get()) overlay->SetActive(true);
-    Load("Level Selection");
+    Load(progress::scenenames::kLevelSelection);
 }
 
 void GameOver::RestartBtnFun() {
     ClickFun();
     if (AdsLoader* ads = AdsLoader::For(*this)) ads->GameOver_RestartAds();
     ShowLoadingOnPhones();
-    Load("GamePlay");  // the level parameters are untouched: the same level again
+    Load(progress::scenenames::kGamePlay);  // the same level again: its parameters are untouched
 }
 
 void GameOver::HomeBtnFun() {
-    engine().prefs().SetString("GamePlay", "Game");
+    engine().prefs().SetString(progress::keys::kGamePlay, "Game");
     ClickFun();
     if (AdsLoader* ads = AdsLoader::For(*this)) ads->GameOver_HomeAds();
     ShowLoadingOnPhones();
-    Load("MainMenu");
+    Load(progress::scenenames::kMainMenu);
 }
 
 void GameOver::Publish(ScriptFace& face) {

@@ -2,6 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/SceneManager.h"
+#include "progress/SceneNames.h"
 
 namespace gf::gameplay {
 
@@ -11,7 +12,7 @@ void Splash::Start() {
 
 Sequence Splash::OpenMainMenu() {
     co_await Wait(3.0);
-    engine().scenes().LoadScene("MainMenu");
+    engine().scenes().LoadScene(progress::scenenames::kMainMenu);
 }
 
 }  // namespace gf::gameplay

@@ -11,6 +11,8 @@
 #include "hazards/TornadoAI.h"
 #include "physics/Rigidbody.h"
 #include "prefs/SavedPrefs.h"
+#include "progress/PrefKeys.h"
+#include "progress/SceneNames.h"
 #include "services/FrameClock.h"
 #include "ui/Slider.h"
 #include "vehicle/VehicleController.h"
@@ -89,10 +91,10 @@ Sequence PlayerHealth::FailLevel() {
     if (engine().scenes().LoadPending()) co_return;
     {
         PrefsBatch outcome(engine().prefs());  // the outcome and its pay land together
-        engine().prefs().SetInt("TotalEarning", 0);
-        engine().prefs().SetString("GameOver", "Crash");
+        engine().prefs().SetInt(progress::keys::kTotalEarning, 0);
+        engine().prefs().SetString(progress::keys::kGameOver, "Crash");
     }
-    engine().scenes().LoadSceneAsync("Game Over");
+    engine().scenes().LoadSceneAsync(progress::scenenames::kGameOver);
     engine().time().SetTimeScale(0.2);
     co_await Wait(1.0);
     if (GameManager* gm = GameManager::Instance()) gm->failCondition = true;

@@ -12,6 +12,7 @@
 #include "monetisation/UAnalytical.h"
 #include "monetisation/VireoAdsHelper.h"
 #include "prefs/SavedPrefs.h"
+#include "progress/PrefKeys.h"
 #include "services/Application.h"
 #include "services/FrameClock.h"
 #include "services/Log.h"
@@ -137,7 +138,7 @@ void AdsLoader::Place(Placement placement) {
     Note(rotation.name);
     try {
         if (!AdsOn()) return;
-        if (rotation.restart) engine().prefs().SetString("IsFreeCash", "No");
+        if (rotation.restart) engine().prefs().SetString(progress::keys::kIsFreeCash, "No");
         int& c = counters_[static_cast<std::size_t>(placement)];
         if (c < 0 || c > 3) return;
         (this->*rotation.calls[static_cast<std::size_t>(c)])();
@@ -173,8 +174,8 @@ void AdsLoader::FreeCash() {
     Note("FreeCash");
     try {
         if (!AdsOn()) return;
-        engine().prefs().SetString("IsFreeCash", "Yes");
-        engine().prefs().SetInt("FreeCash", 1);
+        engine().prefs().SetString(progress::keys::kIsFreeCash, "Yes");
+        engine().prefs().SetInt(progress::keys::kFreeCash, 1);
         ShowPixa_Rewarded();  // the offer always starts its search at Pixa
     } catch (const std::exception& e) {
         engine().log().Info(e.what());

@@ -7,6 +7,7 @@
 #include "monetisation/AdIds.h"
 #include "monetisation/OnRewardedComplete.h"
 #include "prefs/SavedPrefs.h"
+#include "progress/PrefKeys.h"
 #include "services/Application.h"
 #include "services/Log.h"
 
@@ -123,7 +124,7 @@ void FilesAdsManager::showRewardedVideoAd(const std::function<void()>& whenNoAd)
     engine().log().Info("FilesAdsManager --> showRewardedVideoAdQuillon() no rewarded available");
     if (whenNoAd) {
         whenNoAd();
-    } else if (engine().prefs().GetString("IsFreeCash") == "Yes") {
+    } else if (engine().prefs().GetString(progress::keys::kIsFreeCash) == "Yes") {
         engine().application().ShowNotice("Sorry! No Video Available.");
     }
 }

@@ -4,22 +4,23 @@
 #include "engine/Engine.h"
 #include "engine/SceneManager.h"
 #include "monetisation/AdsLoader.h"
+#include "progress/SceneNames.h"
 
 namespace gf::monetisation {
 
 void GameOverScript::GOHome() {
     if (AdsLoader* ads = AdsLoader::For(*this)) ads->GameOver_HomeAds();
-    engine().scenes().LoadSceneAsync("Main Menu");
+    engine().scenes().LoadSceneAsync(progress::scenenames::kAdHookMainMenu);
 }
 
 void GameOverScript::GO_NextPlay() {
     if (AdsLoader* ads = AdsLoader::For(*this)) ads->GameOver_NextAds();
-    engine().scenes().LoadSceneAsync("Main Menu");
+    engine().scenes().LoadSceneAsync(progress::scenenames::kAdHookMainMenu);
 }
 
 void GameOverScript::GO_RestartPlay() {
     if (AdsLoader* ads = AdsLoader::For(*this)) ads->GameOver_RestartAds();
-    engine().scenes().LoadSceneAsync("Game Over");
+    engine().scenes().LoadSceneAsync(progress::scenenames::kGameOver);
 }
 
 void GameOverScript::Publish(ScriptFace& face) {

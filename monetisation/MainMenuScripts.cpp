@@ -4,12 +4,13 @@
 #include "engine/Engine.h"
 #include "engine/SceneManager.h"
 #include "monetisation/AdsLoader.h"
+#include "progress/SceneNames.h"
 
 namespace gf::monetisation {
 
 void MainMenuScripts::MainMenuPlay() {
     if (AdsLoader* ads = AdsLoader::For(*this)) ads->MainMenu_Ads();
-    engine().scenes().LoadSceneAsync("Pause");
+    engine().scenes().LoadSceneAsync(progress::scenenames::kAdHookPause);
 }
 
 void MainMenuScripts::Publish(ScriptFace& face) {

@@ -3,6 +3,7 @@
 #include "core/Ref.h"
 #include "engine/Engine.h"
 #include "prefs/SavedPrefs.h"
+#include "progress/PrefKeys.h"
 #include "progress/SavedCounter.h"
 
 namespace gf::monetisation {
@@ -22,10 +23,10 @@ void OnRewardedComplete::Awake() {
 
 void OnRewardedComplete::GiveReward() {
     SavedPrefs& prefs = engine().prefs();
-    if (prefs.GetInt("FreeCash", 0) != 1) return;
-    prefs.SetInt("FreeCash", 0);  // first, so one request pays once
-    progress::SavedCounter::Add(prefs, "TotalEarning", 100);
-    progress::SavedCounter::Add(prefs, "Earning", 100);
+    if (prefs.GetInt(progress::keys::kFreeCash, 0) != 1) return;
+    prefs.SetInt(progress::keys::kFreeCash, 0);  // first, so one request pays once
+    progress::SavedCounter::Add(prefs, progress::keys::kTotalEarning, 100);
+    progress::SavedCounter::Add(prefs, progress::keys::kEarning, 100);
 }
 
 }  // namespace gf::monetisation

@@ -4,6 +4,7 @@
 #include "engine/Engine.h"
 #include "engine/SceneManager.h"
 #include "monetisation/AdsLoader.h"
+#include "progress/SceneNames.h"
 
 namespace gf::monetisation {
 
@@ -13,17 +14,17 @@ void PauseMenuScript::PauseMenuPlay() {
 
 void PauseMenuScript::PauseMenu_HomePlay() {
     if (AdsLoader* ads = AdsLoader::For(*this)) ads->Pause_HomeAds();
-    engine().scenes().LoadSceneAsync("Main Menu");
+    engine().scenes().LoadSceneAsync(progress::scenenames::kAdHookMainMenu);
 }
 
 void PauseMenuScript::PauseMenu_RestartPlay() {
     if (AdsLoader* ads = AdsLoader::For(*this)) ads->Pause_RestartAds();
-    engine().scenes().LoadSceneAsync("Pause");
+    engine().scenes().LoadSceneAsync(progress::scenenames::kAdHookPause);
 }
 
 void PauseMenuScript::Next_Scene() {
     if (AdsLoader* ads = AdsLoader::For(*this)) ads->Pause_RestartAds();
-    engine().scenes().LoadSceneAsync("Game Over");
+    engine().scenes().LoadSceneAsync(progress::scenenames::kGameOver);
 }
 
 void PauseMenuScript::Publish(ScriptFace& face) {

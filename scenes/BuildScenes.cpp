@@ -1,5 +1,6 @@
 #include "scenes/BuildScenes.h"
 
+#include "progress/SceneNames.h"
 #include "scenes/GameOverScene.h"
 #include "scenes/GamePlayScene.h"
 #include "scenes/LevelSelectionScene.h"
@@ -11,15 +12,15 @@
 namespace gf::scenes {
 
 std::vector<SceneEntry> BuildScenes() {
-    // The single-screen menu layout loads its gameplay scene by build index 2.
+    // Build indexes as docs/scenes.md lists them; the game loads its scenes by name.
     return {
-        {"Splash", BuildSplashScene},
-        {"MainMenu", BuildMainMenuScene},
-        {"GamePlay", BuildGamePlayScene},
-        {"Game Over", BuildGameOverScene},
-        {"Vehicle Selection", BuildVehicleSelectionScene},
-        {"Level Selection", BuildLevelSelectionScene},
-        {"Single Screen Menu", BuildSingleScreenMenuScene},
+        {progress::scenenames::kSplash, BuildSplashScene},
+        {progress::scenenames::kMainMenu, BuildMainMenuScene},
+        {progress::scenenames::kGamePlay, BuildGamePlayScene},
+        {progress::scenenames::kGameOver, BuildGameOverScene},
+        {progress::scenenames::kVehicleSelection, BuildVehicleSelectionScene},
+        {progress::scenenames::kLevelSelection, BuildLevelSelectionScene},
+        {progress::scenenames::kSingleScreenMenu, BuildSingleScreenMenuScene},
     };
 }
 

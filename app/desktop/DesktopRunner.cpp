@@ -26,6 +26,7 @@
 #include "physics/PhysicsWorld.h"
 #include "prefs/SavedPrefs.h"
 #include "progress/LevelInfo.h"
+#include "progress/SceneNames.h"
 #include "render/SceneRenderer.h"
 #include "render/UiRenderer.h"
 #include "scenario/ScenarioRunner.h"
@@ -185,9 +186,9 @@ class Desktop {
 
     int Bench() {
         SDL_GL_SetSwapInterval(0);
-        if (engine_.scene().name() != "GamePlay") {
+        if (engine_.scene().name() != progress::scenenames::kGamePlay) {
             if (!progress::LevelInfo::currentlevel) progress::LevelInfo::UseBuiltIn(1);
-            engine_.scenes().SwitchNow("GamePlay");
+            engine_.scenes().SwitchNow(progress::scenenames::kGamePlay);
         }
         TornadoAutopilot autopilot(engine_);
         autopilot.Follow(std::nullopt);

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include "frontend/MainMenu.h"
 #include "frontend/TorqCarChange.h"
 #include "prefs/SavedPrefs.h"
@@ -44,6 +47,23 @@ TEST_F(SingleScreenMenuTest, PlayNeedsALevelThenLoadsBuildIndexTwo) {
     Frames(5);
     EXPECT_EQ(engine->scene().buildIndex(), 2);
     EXPECT_EQ(engine->scene().name(), "GamePlay");
+}
+
+TEST_F(SingleScreenMenuTest, PlayLoadsTheGamePlaySceneByNameWhereverTheListHoldsIt) {
+    LevelInfo::Reset();
+    std::vector<SceneEntry> list = scenes::BuildScenes();
+    std::swap(list[2], list[3]);  // "Game Over" at build index 2
+    engine = std::make_unique<Engine>();
+    engine->scenes().SetBuildList(list);
+    engine->scenes().SetMinimumLoadFrames(2);
+    ASSERT_TRUE(engine->scenes().SwitchNow("Single Screen Menu"));
+    engine->Step(kFrame);
+    Click("LetsStart");
+    Click("SelectLevel(0)");
+    Click("Play");
+    Frames(5);
+    EXPECT_EQ(engine->scene().name(), "GamePlay");
+    EXPECT_EQ(engine->scene().buildIndex(), 3);
 }
 
 TEST_F(SingleScreenMenuTest, LevelsBeyondTheTableKeepTheParametersAndSkipsStopAt25) {
