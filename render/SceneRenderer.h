@@ -7,7 +7,10 @@
 
 #include "render/GlMesh.h"
 #include "render/GlProgram.h"
+#include "render/GroundDecals.h"
+#include "render/SceneryRenderer.h"
 #include "render/TerrainMesh.h"
+#include "render/WorldLook.h"
 
 namespace gf {
 class Scene;
@@ -17,8 +20,10 @@ class TerrainData;
 namespace gf::render {
 
 // Draws the 3D view of a scene from its first active camera: every mesh renderer (opaque first,
-// then translucent ones back to front), particle fields, a directional light and fog toward the
-// horizon. Needs a current OpenGL 3.3 core context.
+// then translucent ones back to front), scenery batches, the terrain, marks and shadows on the
+// ground, particle fields, a directional light and fog toward the horizon, in the scene's
+// Environment look. The quality level's detail tier sets draw distances and ground detail.
+// Needs a current OpenGL 3.3 core context.
 class SceneRenderer {
   public:
     SceneRenderer();
@@ -26,15 +31,24 @@ class SceneRenderer {
 
     void Draw(Scene& scene, int width, int height, double seconds);
 
-    static constexpr glm::vec3 kSky{0.62f, 0.7f, 0.8f};
-
   private:
-    const TerrainMesh& Terrain(const TerrainData& terrain);
+    struct Detail {
+        float terrainScale;     // of the distances where the terrain turns coarser
+        float sceneryDistance;  // scenery further away is not drawn
+        float shadowDistance;   // nor are scenery shadows past this
+    };
+    static Detail DetailFor(int tier);
+    const TerrainMesh& Terrain(const TerrainData& terrain, const WorldLook& look);
+    void DrawGround(Scene& scene, const glm::mat4& viewProj, const glm::vec3& eye,
+                    const WorldLook& look, const Detail& detail, double seconds);
     void DrawParticles(Scene& scene, const glm::mat4& viewProj, const glm::vec3& eye, int height,
                        float fovY, double seconds);
 
     GlProgram lit_;
     GlProgram points_;
+    GlProgram ground_;
+    SceneryRenderer scenery_;
+    GroundDecals decals_;
     std::unique_ptr<GlMesh> box_, sphere_, cylinder_, cone_;
     std::map<const TerrainData*, std::unique_ptr<TerrainMesh>> terrains_;
     unsigned pointVao_ = 0, pointVbo_ = 0;

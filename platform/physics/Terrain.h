@@ -28,6 +28,8 @@ class TerrainData {
         return heights_[static_cast<std::size_t>(z * samples_ + x)];
     }
     void SetSample(int x, int z, float h);
+    // Every height at once, row by row (z major); a list of the wrong size is ignored.
+    void SetHeights(const std::vector<float>& heights);
     const std::vector<float>& heights() const { return heights_; }
 
     // Ground height under a world point; clamped to the edge outside the grid.

@@ -20,6 +20,9 @@ class QualitySettings {
     const char* name() const { return kNames[static_cast<std::size_t>(level_)]; }
     // Share of particles drawn, 0.4 at the lowest level to 1 from level 3 on.
     float particleShare() const { return std::min(1.0f, 0.4f + 0.2f * static_cast<float>(level_)); }
+    // The three detail steps the player chooses among: 0 low (levels up to 2), 1 medium (3 and
+    // 4), 2 high (5 and 6). Draw distances and ground detail follow it.
+    int detailTier() const { return level_ <= 2 ? 0 : level_ <= 4 ? 1 : 2; }
 
   private:
     int level_ = 3;

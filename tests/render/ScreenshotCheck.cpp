@@ -3,6 +3,9 @@
 //                                        the HUD puts them
 //   screenshot_check tornado ON OFF      the centre third of the width differs clearly with the
 //                                        tornado shown
+//   screenshot_check start ON OFF        the start of a level: the direction arrow's yellow, with
+//                                        its black outline, over the car in the middle of the
+//                                        frame, and the tornado somewhere in view
 #include <stb_image.h>
 
 #include <cmath>
@@ -94,12 +97,52 @@ int Tornado(const char* on, const char* off) {
     return failures ? 1 : 0;
 }
 
+bool ArrowYellow(const unsigned char* c) {
+    return c[0] > 200 && c[1] > 160 && c[2] < 90;
+}
+
+bool Ink(const unsigned char* c) {
+    return c[0] < 40 && c[1] < 40 && c[2] < 50;
+}
+
+int Start(const char* on, const char* off) {
+    const Picture a = Load(on), b = Load(off);
+    Check(a.w == 1280 && a.h == 720 && b.w == a.w && b.h == a.h, "pictures are 1280x720");
+    // The arrow floats over the car: the middle of the frame, above its lower third.
+    const double yellow = Share(a, 440, 120, 840, 480, ArrowYellow);
+    Check(yellow > 0.02,
+          "arrow yellow over the car (" + std::to_string(yellow * 100) + "% of the middle)");
+    // Its outline: dark pixels right next to the yellow ones.
+    int edges = 0;
+    for (int y = 121; y < 479; ++y)
+        for (int x = 441; x < 839; ++x)
+            if (ArrowYellow(a.At(x, y)))
+                for (int d = 1; d <= 6; ++d)
+                    if (Ink(a.At(x + d, y)) || Ink(a.At(x - d, y)) || Ink(a.At(x, y - d))) {
+                        ++edges;
+                        break;
+                    }
+    Check(edges > 150, "arrow outlined in black (" + std::to_string(edges) + " edge pixels)");
+    // The tornado: the two pictures differ clearly above the ground's near half.
+    int differ = 0, all = 0;
+    for (int y = 0; y < a.h * 2 / 3; ++y)
+        for (int x = 0; x < a.w; ++x, ++all) {
+            const unsigned char *p = a.At(x, y), *q = b.At(x, y);
+            differ += std::abs(p[0] - q[0]) + std::abs(p[1] - q[1]) + std::abs(p[2] - q[2]) > 60;
+        }
+    const double share = static_cast<double>(differ) / all;
+    Check(share > 0.01,
+          "tornado in view at the start (" + std::to_string(share * 100) + "% of the upper frame)");
+    return failures ? 1 : 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     const std::string mode = argc > 1 ? argv[1] : "";
     if (mode == "hud" && argc == 3) return Hud(argv[2]);
     if (mode == "tornado" && argc == 4) return Tornado(argv[2], argv[3]);
-    std::fprintf(stderr, "usage: screenshot_check hud FILE | tornado ON OFF\n");
+    if (mode == "start" && argc == 4) return Start(argv[2], argv[3]);
+    std::fprintf(stderr, "usage: screenshot_check hud FILE | tornado ON OFF | start ON OFF\n");
     return 2;
 }
