@@ -59,38 +59,49 @@ float Hash01(int n) {
     return static_cast<float>(h & 0xFFFF) / 65535.0f;
 }
 
-// A broken band of dust at the ring's radius, with clods of debris strewn over it; it turns.
+// A broken band of dust at the ring's radius with clods of debris strewn over it; it turns.
 void AddRing(std::vector<ColouredVertex>& v, std::vector<unsigned>& idx, const TerrainData* ground,
              const GroundRing& ring, double seconds) {
     const glm::vec3 at = ring.transform().position();
     const glm::vec2 centre(at.x, at.z);
-    const int segments = std::clamp(static_cast<int>(ring.radius * 1.2f), 24, 160);
+    const int segments = std::clamp(static_cast<int>(ring.radius * 2.0f), 24, 240);
     const float turn = glm::radians(ring.spin) * static_cast<float>(seconds);
+    auto point = [&](float angle, float r) {
+        return centre + r * glm::vec2(std::cos(angle), std::sin(angle));
+    };
     for (int i = 0; i < segments; ++i) {
         const float gap = Hash01(i * 7 + 1);
-        if (gap < 0.12f) continue;  // breaks in the band
         const float a0 = turn + 2.0f * kPi * static_cast<float>(i) / static_cast<float>(segments);
         const float a1 = a0 + 2.0f * kPi / static_cast<float>(segments);
-        const float inner = ring.radius - ring.width * (0.5f + 0.3f * Hash01(i * 7 + 2));
-        const float outer = ring.radius + ring.width * (0.3f + 0.3f * Hash01(i * 7 + 3));
-        GroundQuad band;
-        auto point = [&](float angle, float r) {
-            return centre + r * glm::vec2(std::cos(angle), std::sin(angle));
-        };
-        band.corners = {point(a0, inner), point(a0, outer), point(a1, outer), point(a1, inner)};
-        band.colour = ring.colour;
-        band.colour.w *= 0.6f + 0.4f * gap;
-        AddQuad(v, idx, ground, band, at.y);
-        // A clod of debris on every other segment.
-        if (i % 2 == 0) {
-            const float am = (a0 + a1) * 0.5f;
-            const float r = ring.radius + ring.width * (Hash01(i * 7 + 4) - 0.5f);
-            const float s = ring.width * (0.15f + 0.2f * Hash01(i * 7 + 5));
+        if (gap >= 0.15f) {  // else a break in the band
+            // Soft on both sides: clear at the inner and outer edges, dusty along the middle.
+            const float inner = ring.radius - ring.width * (0.45f + 0.25f * Hash01(i * 7 + 2));
+            const float outer = ring.radius + ring.width * (0.45f + 0.25f * Hash01(i * 7 + 3));
+            glm::vec4 dusty = ring.colour, clear = ring.colour;
+            dusty.w *= 0.5f + 0.4f * gap;
+            clear.w = 0.0f;
+            const auto first = static_cast<unsigned>(v.size());
+            for (float a : {a0, a1})
+                for (const auto& [r, c] : {std::pair{inner, clear}, std::pair{ring.radius, dusty},
+                                           std::pair{outer, clear}}) {
+                    const glm::vec2 p = point(a, r);
+                    v.push_back({{p.x, GroundAt(ground, p.x, p.y, at.y) + kLift, p.y}, c});
+                }
+            for (unsigned k = 0; k < 2; ++k)
+                idx.insert(idx.end(), {first + k, first + k + 1, first + k + 4, first + k,
+                                       first + k + 4, first + k + 3});
+        }
+        // Clods of debris over the band and a little beyond it.
+        for (int k = 0; k < 2; ++k) {
+            const int h = i * 7 + 4 + k * 3;
+            const float am = a0 + (a1 - a0) * Hash01(h);
+            const float r = ring.radius + ring.width * 1.4f * (Hash01(h + 1) - 0.5f);
+            const float s = 0.25f + 0.45f * Hash01(h + 2);
             const glm::vec2 c = point(am, r);
             GroundQuad clod;
             clod.corners = {c + glm::vec2(-s, 0), c + glm::vec2(0, -s), c + glm::vec2(s, 0),
                             c + glm::vec2(0, s)};
-            clod.colour = glm::vec4(glm::vec3(ring.colour) * 0.45f, 0.9f);
+            clod.colour = glm::vec4(glm::vec3(ring.colour) * 0.5f, 0.85f);
             AddQuad(v, idx, ground, clod, at.y);
         }
     }

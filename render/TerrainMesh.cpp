@@ -54,7 +54,7 @@ std::vector<glm::vec3> GroundColours(const TerrainData& t, const WorldLook& look
                                   Noise(wx / 13.0f, wz / 13.0f, 12) * 0.35f;
             c = glm::mix(c, look.groundPatch, glm::smoothstep(0.5f, 0.72f, patches));
             c = glm::mix(c, look.groundSlope, glm::clamp((1.0f - normal.y) * 9.0f, 0.0f, 1.0f));
-            c *= 0.93f + 0.14f * Hash(x, z, 13);
+            c *= 0.9f + 0.2f * Hash(x, z, 13);
             out[static_cast<std::size_t>(z * n + x)] = c * look.Light(shadeNormal);
         }
     return out;

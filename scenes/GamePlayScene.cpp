@@ -161,6 +161,7 @@ void BuildZoneRing(Scene& scene, GameObject& tornado, const world::ChapterLook& 
 
 // Behind the counter a glow while the player is inside; beside it the stay's bar.
 void BuildZoneStay(Scene& scene, GameObject& hud, GameObject& tornado, GameObject& glow) {
+    glow.SetActive(false);
     GameObject& bar =
         AddPanel(scene, "zoneStayBar", {868, 160}, {150, 24}, {0.1f, 0.1f, 0.12f, 0.7f}, &hud);
     auto& slider = bar.AddComponent<Slider>();
@@ -190,9 +191,6 @@ GameObject& BuildHud(Scene& scene, GameManager& gm) {
         AddLabel(scene, "MissionText", "", {640, 90}, {700, 30}, 22, &hud).GetComponent<Text>();
     gm.earningText =
         AddLabel(scene, "earningText", "", {1150, 100}, {200, 30}, 22, &hud).GetComponent<Text>();
-    // Made before the zone counter, so it is drawn behind it.
-    AddPanel(scene, "zoneCounterGlow", {1090, 160}, {300, 56}, {1.0f, 0.62f, 0.1f, 0.8f}, &hud)
-        .SetActive(false);
     return hud;
 }
 
@@ -232,9 +230,12 @@ void BuildGamePlayScene(Scene& scene) {
     const world::ChapterLook look = world::ChapterLook::ForLevel(progress::LevelInfo::currentlevel);
     BuildWorld(scene, gm, look);
     GameObject& hud = BuildHud(scene, gm);
+    // Made before the zone counter, so it is drawn behind it.
+    GameObject& glow =
+        AddPanel(scene, "zoneCounterGlow", {1090, 160}, {300, 56}, {1.0f, 0.62f, 0.1f, 0.8f}, &hud);
     GameObject& tornado = BuildTornado(scene, hud);
     BuildZoneRing(scene, tornado, look);
-    BuildZoneStay(scene, hud, tornado, *scene.Find("zoneCounterGlow"));
+    BuildZoneStay(scene, hud, tornado, glow);
     BuildPausePanel(scene, gm);
     BuildExitDialog(scene, gm);
     gm.Loading = &BuildLoadingOverlay(scene);

@@ -31,6 +31,7 @@ ChapterLook Farmland() {
     c.barnRoof = {0.3f, 0.3f, 0.32f, 1};
     c.bank = {0.24f, 0.4f, 0.18f, 1};  // hedges
     c.dust = {0.4f, 0.3f, 0.18f, 0.8f};
+    c.track = {0.25f, 0.22f, 0.12f, 0.4f};
     return c;
 }
 
@@ -60,6 +61,7 @@ ChapterLook Desert() {
     c.barnRoof = {0.6f, 0.45f, 0.32f, 1};
     c.bank = {0.7f, 0.46f, 0.32f, 1};  // red rock walls
     c.dust = {0.55f, 0.42f, 0.3f, 0.8f};
+    c.track = {0.55f, 0.4f, 0.25f, 0.45f};
     return c;
 }
 

@@ -18,7 +18,7 @@ namespace gf::world {
 class VehicleGroundEffects : public Component {
   public:
     glm::vec4 trackColour{0.3f, 0.34f, 0.45f, 0.45f};  // scene-set
-    float trackWidth = 0.45f;
+    float trackWidth = 0.32f;
     float shadowRadius = 2.6f;
 
     void Adopt(GameObject& vehicle);
