@@ -22,6 +22,7 @@ struct Options {
     bool autoplay = false;
     std::string screenshot;  // render --frames frames, write this PNG, exit
     int benchFrames = 0;     // render this many gameplay frames and print frame times
+    int quality = -1;        // engine quality level 0-6 to run at (-1: the engine's default)
 };
 
 // Parses argv. Returns the options, or an exit code when the program should stop now

@@ -162,13 +162,18 @@ void SceneRenderer::DrawGround(Scene& scene, const glm::mat4& viewProj, const gl
         glUseProgram(ground_.id());  // the scenery and decals of an earlier terrain use their own
         glUniformMatrix4fv(ground_.Uniform("uViewProj"), 1, GL_FALSE,
                            glm::value_ptr(viewProj * model));
+        // The software renderer pays for every triangle it rasterises, hidden or not: the back
+        // slopes of hills and the inner skirts are culled.
+        glEnable(GL_CULL_FACE);
+        glFrontFace(GL_CW);
         Terrain(*m->terrain, look).Draw(viewProj, model, eye, detail.terrainScale, look.fogEnd());
+        glDisable(GL_CULL_FACE);
     }
     const auto batches = scene.FindObjectsOfType<SceneryBatch>();
     for (const SceneryBatch* batch : batches)
         if (batch->enabled())
             scenery_.Draw(*batch, viewProj, eye, look,
-                          std::min(detail.sceneryDistance, look.fogEnd()));
+                          std::min(detail.sceneryDistance, look.fogEnd()), detail.smallDistance);
     if (ground && detail.shadowDistance > 0.0f)
         for (const SceneryBatch* batch : batches)
             if (batch->enabled())
@@ -178,8 +183,9 @@ void SceneRenderer::DrawGround(Scene& scene, const glm::mat4& viewProj, const gl
 }
 
 void SceneRenderer::Draw(Scene& scene, int width, int height, double seconds) {
-    const WorldLook look = WorldLook::From(scene.FindObjectOfType<Environment>());
     const Detail detail = DetailFor(scene.engine().quality().detailTier());
+    WorldLook look = WorldLook::From(scene.FindObjectOfType<Environment>());
+    look.fogDensity *= detail.fogScale;
     glViewport(0, 0, width, height);
     glClearColor(look.sky.x, look.sky.y, look.sky.z, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);

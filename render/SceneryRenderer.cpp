@@ -65,7 +65,7 @@ int ShapeIndex(Primitive p) {
 std::vector<Vertex> ShapeVertices(int shape, std::vector<unsigned>& idx) {
     switch (shape) {
         case 1:
-            return SphereVertices(idx, 8, 5);
+            return SphereVertices(idx, 7, 4);
         case 2:
             return CylinderVertices(idx, 7);
         case 3:
@@ -116,6 +116,8 @@ SceneryRenderer::SceneryRenderer() : program_(kVertex, kFragment) {
             glVertexAttribDivisor(a, 1);
         }
         shape.indexCount = static_cast<int>(idx.size());
+        // Only the sphere winds all its faces one way; the others are drawn two-sided.
+        shape.frontFace = s == 1 ? GL_CCW : 0;
     }
     glBindVertexArray(0);
 }
@@ -141,25 +143,29 @@ const SceneryRenderer::Built& SceneryRenderer::Prepare(const SceneryBatch& batch
     built.version = batch.version;
     built.pieces = batch.pieces.size();
     // Cells keyed by their grid coordinates; each holds its pieces per shape.
-    std::map<std::pair<int, int>, std::array<std::vector<Instance>, kShapes>> grid;
+    std::map<std::pair<int, int>, std::array<std::vector<Instance>, kSlots>> grid;
     std::map<std::pair<int, int>, Cell> bounds;
     for (const SceneryPiece& p : batch.pieces) {
         const glm::vec3 at(p.model[3]);
         const std::pair<int, int> key{static_cast<int>(std::floor(at.x / kCellSize)),
                                       static_cast<int>(std::floor(at.z / kCellSize))};
+        const float largest =
+            std::max({glm::length(glm::vec3(p.model[0])), glm::length(glm::vec3(p.model[1])),
+                      glm::length(glm::vec3(p.model[2]))});
+        const int slot = ShapeIndex(p.shape) + (largest < kSmallPiece ? kShapes : 0);
         const glm::vec3 reach(glm::length(glm::vec3(p.model[0])) +
                               glm::length(glm::vec3(p.model[1])) +
                               glm::length(glm::vec3(p.model[2])));
         Cell& cell = bounds[key];
         cell.min = glm::min(cell.min, at - reach * 0.5f);
         cell.max = glm::max(cell.max, at + reach * 0.5f);
-        grid[key][static_cast<std::size_t>(ShapeIndex(p.shape))].push_back(
+        grid[key][static_cast<std::size_t>(slot)].push_back(
             {p.model, p.colour, glm::transpose(glm::inverse(glm::mat3(p.model)))});
     }
     for (auto& [key, perShape] : grid) {
         Cell cell = bounds[key];
         std::vector<Instance> all;
-        for (int s = 0; s < kShapes; ++s) {
+        for (int s = 0; s < kSlots; ++s) {
             const auto& list = perShape[static_cast<std::size_t>(s)];
             cell.first[static_cast<std::size_t>(s)] = static_cast<int>(all.size());
             cell.count[static_cast<std::size_t>(s)] = static_cast<int>(list.size());
@@ -175,7 +181,8 @@ const SceneryRenderer::Built& SceneryRenderer::Prepare(const SceneryBatch& batch
 }
 
 int SceneryRenderer::Draw(const SceneryBatch& batch, const glm::mat4& viewProj,
-                          const glm::vec3& eye, const WorldLook& look, float drawDistance) {
+                          const glm::vec3& eye, const WorldLook& look, float drawDistance,
+                          float smallDistance) {
     const Built& built = Prepare(batch);
     if (built.cells.empty()) return 0;
     glUseProgram(program_.id());
@@ -189,16 +196,23 @@ int SceneryRenderer::Draw(const SceneryBatch& batch, const glm::mat4& viewProj,
     int drawn = 0;
     for (const Cell& cell : built.cells) {
         const glm::vec3 nearest = glm::clamp(eye, cell.min, cell.max);
-        if (glm::distance(glm::vec2(nearest.x, nearest.z), glm::vec2(eye.x, eye.z)) >
-                drawDistance ||
-            Outside(viewProj, cell.min, cell.max))
-            continue;
-        for (std::size_t s = 0; s < kShapes; ++s) {
-            if (cell.count[s] == 0) continue;
+        const float distance =
+            glm::distance(glm::vec2(nearest.x, nearest.z), glm::vec2(eye.x, eye.z));
+        if (distance > drawDistance || Outside(viewProj, cell.min, cell.max)) continue;
+        for (std::size_t slot = 0; slot < kSlots; ++slot) {
+            if (cell.count[slot] == 0 || (slot >= kShapes && distance > smallDistance)) continue;
+            const std::size_t s = slot % kShapes;
             const Shape& shape = shapes_[s];
+            // Closed shapes hide their back faces: skip rasterising them.
+            if (shape.frontFace) {
+                glEnable(GL_CULL_FACE);
+                glFrontFace(shape.frontFace);
+            } else {
+                glDisable(GL_CULL_FACE);
+            }
             glBindVertexArray(shape.vao);
             glBindBuffer(GL_ARRAY_BUFFER, cell.instances);
-            const auto base = static_cast<std::size_t>(cell.first[s]) * sizeof(Instance);
+            const auto base = static_cast<std::size_t>(cell.first[slot]) * sizeof(Instance);
             auto at = [base](std::size_t offset) { return reinterpret_cast<void*>(base + offset); };
             for (unsigned column = 0; column < 4; ++column)
                 glVertexAttribPointer(2 + column, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
@@ -209,10 +223,11 @@ int SceneryRenderer::Draw(const SceneryBatch& batch, const glm::mat4& viewProj,
                 glVertexAttribPointer(7 + column, 3, GL_FLOAT, GL_FALSE, sizeof(Instance),
                                       at(offsetof(Instance, normal) + column * sizeof(glm::vec3)));
             glDrawElementsInstanced(GL_TRIANGLES, shape.indexCount, GL_UNSIGNED_INT, nullptr,
-                                    cell.count[s]);
-            drawn += cell.count[s];
+                                    cell.count[slot]);
+            drawn += cell.count[slot];
         }
     }
+    glDisable(GL_CULL_FACE);
     glBindVertexArray(0);
     return drawn;
 }

@@ -25,21 +25,25 @@ class SceneryRenderer {
     SceneryRenderer(const SceneryRenderer&) = delete;
     SceneryRenderer& operator=(const SceneryRenderer&) = delete;
 
-    // Returns the number of pieces drawn.
+    // Pieces smaller than kSmallPiece (posts, rails, wires) stop at `smallDistance`, the
+    // others at `drawDistance`. Returns the number of pieces drawn.
     int Draw(const SceneryBatch& batch, const glm::mat4& viewProj, const glm::vec3& eye,
-             const WorldLook& look, float drawDistance);
+             const WorldLook& look, float drawDistance, float smallDistance);
 
     static constexpr float kCellSize = 96.0f;
+    static constexpr float kSmallPiece = 2.5f;  // largest side, world units
 
   private:
-    static constexpr int kShapes = 4;  // box, sphere, cylinder, cone
+    static constexpr int kShapes = 4;           // box, sphere, cylinder, cone
+    static constexpr int kSlots = 2 * kShapes;  // large pieces by shape, then small ones
     struct Shape {
         unsigned vao = 0, vbo = 0, ibo = 0;
         int indexCount = 0;
+        unsigned frontFace = 0;  // winding of the front faces; 0 draws both sides
     };
     struct Cell {
         unsigned instances = 0;  // buffer of every piece of the cell, grouped by shape
-        std::array<int, kShapes> first{}, count{};
+        std::array<int, kSlots> first{}, count{};
         glm::vec3 min{1e9f}, max{-1e9f};
     };
     struct Built {

@@ -40,7 +40,7 @@ struct ChapterLook {
     glm::vec4 barnRoof{0.85f, 0.88f, 0.94f, 1};
     glm::vec4 bank{0.93f, 0.95f, 1.0f, 1};  // the map's edge
     glm::vec4 dust{0.42f, 0.36f, 0.32f, 0.8f};
-    glm::vec4 track{0.5f, 0.56f, 0.7f, 0.45f};  // tyre tracks
+    glm::vec4 track{0.55f, 0.6f, 0.74f, 0.32f};  // tyre tracks
 
     // Chapter of a level number (1-based; out-of-range numbers take the nearest chapter).
     static ChapterLook ForLevel(int level);

@@ -104,6 +104,7 @@ class Desktop {
           input_(engine) {}
 
     int Run() {
+        if (options_.quality >= 0) engine_.quality().SetQualityLevel(options_.quality);
         if (!options_.script.empty()) {
             if (int code = PlayScript(engine_, options_); code != 0) return code;
         }
@@ -202,6 +203,8 @@ class Desktop {
         row("drawing", drawing);
         row("total", total);
         std::printf("  renderer: %s\n", reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+        std::printf("  quality: %s (level %d)\n", engine_.quality().name(),
+                    engine_.quality().level());
         return 0;
     }
 
