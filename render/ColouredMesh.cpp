@@ -67,6 +67,15 @@ void ColouredMesh::Fill(const std::vector<ColouredVertex>& vertices,
     count_ = static_cast<int>(indices.size());
 }
 
+void ColouredMesh::FillIndices(const std::vector<unsigned>& indices) {
+    glBindVertexArray(vao_);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(indices.size() * sizeof(unsigned)), indices.data(),
+                 GL_STREAM_DRAW);
+    glBindVertexArray(0);
+    count_ = static_cast<int>(indices.size());
+}
+
 void ColouredMesh::Draw() const {
     if (count_ == 0) return;
     glBindVertexArray(vao_);

@@ -21,6 +21,8 @@ class ColouredMesh {
     ColouredMesh& operator=(const ColouredMesh&) = delete;
 
     void Fill(const std::vector<ColouredVertex>& vertices, const std::vector<unsigned>& indices);
+    // New triangles over the vertices already there.
+    void FillIndices(const std::vector<unsigned>& indices);
     void Draw() const;
     int triangles() const { return count_ / 3; }
 

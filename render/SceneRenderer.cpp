@@ -141,8 +141,11 @@ const TerrainMesh& SceneRenderer::Terrain(const TerrainData& t, const WorldLook&
 }
 
 SceneRenderer::Detail SceneRenderer::DetailFor(int tier) {
-    static constexpr Detail kTiers[] = {
-        {0.55f, 230.0f, 0.0f}, {1.0f, 380.0f, 140.0f}, {1.5f, 650.0f, 300.0f}};
+    // Rasterising many small triangles is what a software renderer pays most for: the low
+    // tier draws even the nearest ground from 8-unit cells.
+    static constexpr Detail kTiers[] = {{{-1.0f, 30.0f, 90.0f}, 220.0f, 90.0f, 0.0f, 1.5f},
+                                        {{25.0f, 70.0f, 160.0f}, 340.0f, 150.0f, 120.0f, 1.2f},
+                                        {{60.0f, 150.0f, 320.0f}, 600.0f, 300.0f, 300.0f, 1.0f}};
     return kTiers[std::clamp(tier, 0, 2)];
 }
 
@@ -166,7 +169,7 @@ void SceneRenderer::DrawGround(Scene& scene, const glm::mat4& viewProj, const gl
         // slopes of hills and the inner skirts are culled.
         glEnable(GL_CULL_FACE);
         glFrontFace(GL_CW);
-        Terrain(*m->terrain, look).Draw(viewProj, model, eye, detail.terrainScale, look.fogEnd());
+        Terrain(*m->terrain, look).Draw(viewProj, model, eye, detail.terrainLevels, look.fogEnd());
         glDisable(GL_CULL_FACE);
     }
     const auto batches = scene.FindObjectsOfType<SceneryBatch>();

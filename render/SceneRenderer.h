@@ -33,11 +33,11 @@ class SceneRenderer {
 
   private:
     struct Detail {
-        float terrainScale;     // of the distances where the terrain turns coarser
-        float sceneryDistance;  // scenery further away is not drawn
-        float smallDistance;    // nor small pieces (posts, rails, wires) past this
-        float shadowDistance;   // nor scenery shadows past this
-        float fogScale;         // thicker fog hides (and spares) the far ground
+        TerrainMesh::LevelDistances terrainLevels;  // where the terrain turns coarser
+        float sceneryDistance;                      // scenery further away is not drawn
+        float smallDistance;   // nor small pieces (posts, rails, wires) past this
+        float shadowDistance;  // nor scenery shadows past this
+        float fogScale;        // thicker fog hides (and spares) the far ground
     };
     static Detail DetailFor(int tier);
     const TerrainMesh& Terrain(const TerrainData& terrain, const WorldLook& look);

@@ -72,13 +72,14 @@ glm::vec3 Averaged(const std::vector<glm::vec3>& colours, int n, int gx, int gz,
     return sum / static_cast<float>(std::max(1, count));
 }
 
-std::unique_ptr<ColouredMesh> BuildChunk(const TerrainData& t,
-                                         const std::vector<glm::vec3>& colours, int x0, int z0,
-                                         int cells, int step) {
+// Appends one chunk's vertices to `v` and returns its indices (into `v`).
+std::vector<unsigned> BuildChunk(const TerrainData& t, const std::vector<glm::vec3>& colours,
+                                 int x0, int z0, int cells, int step,
+                                 std::vector<ColouredVertex>& v) {
     const float half = t.size() * 0.5f, spacing = t.spacing();
     const int n = cells / step + 1, samples = t.samples();
     const float skirt = 1.5f + 1.5f * static_cast<float>(step);
-    std::vector<ColouredVertex> v;
+    const auto offset = static_cast<unsigned>(v.size());
     std::vector<unsigned> idx;
     for (int j = 0; j < n; ++j)
         for (int i = 0; i < n; ++i) {
@@ -89,15 +90,15 @@ std::unique_ptr<ColouredMesh> BuildChunk(const TerrainData& t,
         }
     for (int j = 0; j + 1 < n; ++j)
         for (int i = 0; i + 1 < n; ++i) {
-            const auto a = static_cast<unsigned>(j * n + i), b = a + 1,
+            const auto a = offset + static_cast<unsigned>(j * n + i), b = a + 1,
                        c = a + static_cast<unsigned>(n), d = c + 1;
             // The physics heightfield's diagonal: from (x+1, z) to (x, z+1).
             idx.insert(idx.end(), {a, c, b, b, c, d});
         }
     auto hang = [&](int fromIndex, int stride) {
         for (int k = 0; k + 1 < n; ++k) {
-            const auto top0 = static_cast<unsigned>(fromIndex + k * stride),
-                       top1 = static_cast<unsigned>(fromIndex + (k + 1) * stride);
+            const auto top0 = offset + static_cast<unsigned>(fromIndex + k * stride),
+                       top1 = offset + static_cast<unsigned>(fromIndex + (k + 1) * stride);
             const auto base = static_cast<unsigned>(v.size());
             ColouredVertex b0 = v[top0], b1 = v[top1];
             b0.position.y -= skirt;
@@ -111,7 +112,7 @@ std::unique_ptr<ColouredMesh> BuildChunk(const TerrainData& t,
     hang((n - 1) * n, 1);
     hang(0, n);
     hang(n - 1, n);
-    return std::make_unique<ColouredMesh>(v, idx);
+    return idx;
 }
 
 bool Outside(const glm::mat4& m, const glm::vec3& lo, const glm::vec3& hi) {
@@ -133,23 +134,27 @@ TerrainMesh::TerrainMesh(const TerrainData& t, const WorldLook& look) : look_(lo
     const std::vector<glm::vec3> colours = GroundColours(t, look);
     const int cells = t.samples() - 1;
     const float half = t.size() * 0.5f, s = t.spacing();
+    std::array<std::vector<ColouredVertex>, kSteps.size()> vertices;
     for (int z0 = 0; z0 < cells; z0 += kChunkCells)
         for (int x0 = 0; x0 < cells; x0 += kChunkCells) {
             const int size = std::min({kChunkCells, cells - x0, cells - z0});
             Chunk chunk;
             for (std::size_t level = 0; level < kSteps.size(); ++level)
                 if (size % kSteps[level] == 0)
-                    chunk.levels[level] = BuildChunk(t, colours, x0, z0, size, kSteps[level]);
+                    chunk.levels[level] =
+                        BuildChunk(t, colours, x0, z0, size, kSteps[level], vertices[level]);
             chunk.min = {-half + static_cast<float>(x0) * s, t.minHeight() - 14.0f,
                          -half + static_cast<float>(z0) * s};
             chunk.max = {chunk.min.x + static_cast<float>(size) * s, t.maxHeight(),
                          chunk.min.z + static_cast<float>(size) * s};
             chunks_.push_back(std::move(chunk));
         }
+    for (std::size_t level = 0; level < kSteps.size(); ++level)
+        meshes_[level] = std::make_unique<ColouredMesh>(vertices[level], std::vector<unsigned>{});
 }
 
 int TerrainMesh::Draw(const glm::mat4& viewProj, const glm::mat4& model, const glm::vec3& eye,
-                      float detailScale, float farDistance) const {
+                      const LevelDistances& levels, float farDistance) const {
     const glm::mat4 clip = viewProj * model;
     const glm::vec3 local = glm::vec3(glm::inverse(model) * glm::vec4(eye, 1.0f));
     // Near chunks first, so the depth test rejects the hidden far ground before shading it.
@@ -162,15 +167,22 @@ int TerrainMesh::Draw(const glm::mat4& viewProj, const glm::mat4& model, const g
     }
     std::sort(order_.begin(), order_.end(),
               [](const auto& a, const auto& b) { return a.first < b.first; });
-    int triangles = 0;
+    // One draw per level: a software renderer pays dearly for each draw call.
+    for (auto& list : indices_) list.clear();
     for (const auto& [d, chunk] : order_) {
         const Chunk& c = *chunk;
         std::size_t level = 0;
-        while (level < kLevelDistances.size() && d > kLevelDistances[level] * detailScale) ++level;
-        while (level > 0 && !c.levels[level]) --level;
-        if (!c.levels[level]) continue;
-        c.levels[level]->Draw();
-        triangles += c.levels[level]->triangles();
+        while (level < levels.size() && d > levels[level]) ++level;
+        while (level > 0 && c.levels[level].empty()) --level;
+        indices_[level].insert(indices_[level].end(), c.levels[level].begin(),
+                               c.levels[level].end());
+    }
+    int triangles = 0;
+    for (std::size_t level = 0; level < kSteps.size(); ++level) {
+        if (indices_[level].empty()) continue;
+        meshes_[level]->FillIndices(indices_[level]);
+        meshes_[level]->Draw();
+        triangles += meshes_[level]->triangles();
     }
     return triangles;
 }

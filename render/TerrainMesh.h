@@ -22,21 +22,24 @@ namespace gf::render {
 class TerrainMesh {
   public:
     TerrainMesh(const TerrainData& terrain, const WorldLook& look);
-    // `detailScale` stretches the distances at which chunks turn coarser (lower is cheaper).
+    // Distances from the eye at which chunks turn coarser, one per step after the first; a
+    // negative one skips its level (so the nearest ground can be coarse, which is cheaper).
+    using LevelDistances = std::array<float, 3>;
     // Returns the number of triangles drawn.
     int Draw(const glm::mat4& viewProj, const glm::mat4& model, const glm::vec3& eye,
-             float detailScale, float farDistance) const;
+             const LevelDistances& levels, float farDistance) const;
     const WorldLook& look() const { return look_; }
 
     static constexpr int kChunkCells = 16;
     static constexpr std::array<int, 4> kSteps = {1, 2, 4, 8};
-    static constexpr std::array<float, 3> kLevelDistances = {70.0f, 170.0f, 340.0f};
 
   private:
     struct Chunk {
-        std::array<std::unique_ptr<ColouredMesh>, kSteps.size()> levels;
+        std::array<std::vector<unsigned>, kSteps.size()> levels;  // indices into the level's mesh
         glm::vec3 min, max;
     };
+    std::array<std::unique_ptr<ColouredMesh>, kSteps.size()> meshes_;   // every chunk, per level
+    mutable std::array<std::vector<unsigned>, kSteps.size()> indices_;  // this frame's chunks
     std::vector<Chunk> chunks_;
     WorldLook look_;
     mutable std::vector<std::pair<float, const Chunk*>> order_;
