@@ -112,6 +112,21 @@ struct LevelOne : GamePlayFixture {
     void Prepare() override { progress::LevelInfo::UseBuiltIn(1); }
 };
 
+TEST_F(LevelOne, ArrowKeptOneUnitUpItsShapeOverTheRoof) {
+    StepFrames(*engine, 30);
+    const glm::vec3 car = Find("player")->transform().position();
+    const glm::vec3 arrow = Find("Arrow")->transform().position();
+    EXPECT_NEAR(glm::distance(arrow, car + glm::vec3(0, 1, 0)), 0.0f, 1e-3f);
+    // The drawn shape floats well over the roof and points at the tornado's side.
+    EXPECT_GT(Find("ArrowShape")->transform().position().y, car.y + 3.0f);
+    EXPECT_TRUE(Active("ArrowHead"));
+    const glm::vec3 tornado = Find("tornado")->transform().position() - car;
+    const glm::vec3 pointing = Find("Arrow")->transform().forward();
+    EXPECT_GT(glm::dot(glm::normalize(glm::vec2(pointing.x, pointing.z)),
+                       glm::normalize(glm::vec2(tornado.x, tornado.z))),
+              0.99f);
+}
+
 TEST_F(LevelOne, SameSeedSameLandmarks) {
     const auto* first = engine->scene().FindObjectOfType<SceneryBatch>();
     const std::vector<SceneryPiece> pieces = first->pieces;
