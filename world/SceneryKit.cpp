@@ -196,6 +196,24 @@ void SceneryKit::PowerLine(glm::vec2 from, glm::vec2 to, float spacing) {
     }
 }
 
+void SceneryKit::Tuft(glm::vec2 at, float size, float yaw) {
+    const float y = GroundAt(at);
+    switch (look_.type) {
+        case ChapterLook::Type::Snow:
+            Piece(Primitive::Sphere, {at.x, y, at.y}, {size * 1.6f, size * 0.5f, size}, yaw,
+                  Shade(look_.bank, 0.9f));
+            break;
+        case ChapterLook::Type::Green:
+            Piece(Primitive::Cone, {at.x, y + size * 0.3f, at.y}, {size, size * 0.8f, size}, yaw,
+                  Shade(look_.foliage, 0.85f));
+            break;
+        case ChapterLook::Type::Desert:
+            Piece(Primitive::Sphere, {at.x, y + size * 0.1f, at.y},
+                  {size, size * 0.6f, size * 0.8f}, yaw, Shade(look_.rock, 0.9f));
+            break;
+    }
+}
+
 void SceneryKit::Bank(glm::vec2 at, float length, float yaw) {
     const float y = GroundAt(at);
     switch (look_.type) {

@@ -32,6 +32,8 @@ class SceneryKit {
     void Fence(glm::vec2 from, glm::vec2 to);
     // Poles every `spacing` units from `from` to `to`, wires between them.
     void PowerLine(glm::vec2 from, glm::vec2 to, float spacing);
+    // A small lump on the ground (snow clod, grass tuft or pebble, by chapter) that shows speed.
+    void Tuft(glm::vec2 at, float size, float yaw);
     // A lump of the map's edge (snow bank, hedge or rock wall, by chapter), no collider.
     void Bank(glm::vec2 at, float length, float yaw);
 

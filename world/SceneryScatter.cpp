@@ -130,6 +130,8 @@ void SceneryScatter::Build(SceneryKit& kit, const ChapterLook& look, std::uint32
     Rocks(kit, look, place, counts.rocks);
     Farms(kit, look, place, counts.barns, counts.fences);
     PowerLines(kit, place, half, counts.powerLines);
+    for (int i = 0; i < counts.tufts; ++i)
+        kit.Tuft(place.Spot(2.0f), place.Range(0.5f, 1.3f), place.Range(0, 6.28f));
 }
 
 }  // namespace gf::world

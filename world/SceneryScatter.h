@@ -10,7 +10,8 @@ class SceneryKit;
 struct ChapterLook;
 
 // Landmarks strewn over the playable square from a seed: the chapter's trees, rocks, fences,
-// barns, bales and power lines, none within `clearRadius` of the kept-clear points (the spawn).
+// barns, bales and power lines, and small tufts that show speed, none within `clearRadius` of the
+// kept-clear points (the spawn).
 class SceneryScatter {
   public:
     struct Counts {
@@ -19,6 +20,7 @@ class SceneryScatter {
         int barns = 7;
         int fences = 14;
         int powerLines = 2;
+        int tufts = 3500;
     };
     static void Build(SceneryKit& kit, const ChapterLook& look, std::uint32_t seed, float half,
                       const std::vector<glm::vec2>& keepClear, float clearRadius,
