@@ -200,8 +200,8 @@ void SceneryKit::Tuft(glm::vec2 at, float size, float yaw) {
     const float y = GroundAt(at);
     switch (look_.type) {
         case ChapterLook::Type::Snow:
-            Piece(Primitive::Sphere, {at.x, y, at.y}, {size * 1.6f, size * 0.5f, size}, yaw,
-                  Shade(look_.bank, 0.9f));
+            Piece(Primitive::Cone, {at.x, y + size * 0.1f, at.y}, {size * 1.6f, size * 0.4f, size},
+                  yaw, Shade(look_.bank, 0.9f));
             break;
         case ChapterLook::Type::Green:
             Piece(Primitive::Cone, {at.x, y + size * 0.3f, at.y}, {size, size * 0.8f, size}, yaw,

@@ -20,7 +20,7 @@ class SceneryScatter {
         int barns = 7;
         int fences = 14;
         int powerLines = 2;
-        int tufts = 3500;
+        int tufts = 2500;
     };
     static void Build(SceneryKit& kit, const ChapterLook& look, std::uint32_t seed, float half,
                       const std::vector<glm::vec2>& keepClear, float clearRadius,
