@@ -77,6 +77,9 @@ ParseResult ParseCommandLine(int argc, char** argv, const std::string& defaultPl
         ->check(CLI::PositiveNumber);
     cli.add_flag("--measure", o.measure,
                  "Drivetrain demo: drive its vehicles on flat ground and print their figures");
+    cli.add_option("--quality", o.quality,
+                   "Engine quality level 0-6 to run at (low 0-2, medium 3-4, high 5-6; default 3)")
+        ->check(CLI::Range(0, 6));
     cli.add_flag("--verbose", o.verbose,
                  "Print ordinary log lines too, not only warnings and errors");
     try {

@@ -42,6 +42,8 @@ struct Bench {
         GameObject* vehicle = scene.Find(coupe ? "Coupe" : "Truck");
         if (rig == DrivetrainMeasure::Rig::TruckSolo)
             if (GameObject* trailer = scene.Find("Trailer")) scene.Destroy(*trailer);
+        // The measured runs are longer than the field: its walls go, the road is endless below.
+        while (GameObject* wall = scene.Find("MapEdge")) wall->SetActive(false);
         if (auto* orbit = scene.FindObjectOfType<drivetrain::CameraDefault>())
             orbit->TargetLookAt = vehicle;
         car = vehicle->GetComponent<drivetrain::CarController>();

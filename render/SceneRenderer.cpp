@@ -12,10 +12,12 @@
 #include "physics/Terrain.h"
 #include "services/QualitySettings.h"
 #include "view/Camera.h"
+#include "view/Environment.h"
 #include "view/Light.h"
 #include "view/MeshRenderer.h"
 #include "view/ParticleEmitter.h"
 #include "view/ParticleField.h"
+#include "view/SceneryBatch.h"
 
 namespace gf::render {
 
@@ -31,6 +33,8 @@ uniform mat4 uViewProj;
 uniform mat3 uNormal;
 uniform vec4 uColor;
 uniform vec3 uLight;
+uniform vec3 uSun;
+uniform vec3 uAmbient;
 uniform vec3 uEye;
 uniform vec3 uFog;
 uniform float uFogDensity;
@@ -41,7 +45,7 @@ void main() {
     vec3 n = normalize(uNormal * aNormal);
     float facing = max(dot(n, -uLight), 0.0);
     float sky = 0.5 + 0.5 * n.y;
-    vec3 light = vec3(0.30, 0.33, 0.40) * sky + vec3(1.0, 0.96, 0.88) * 0.75 * facing;
+    vec3 light = uAmbient * sky + uSun * 0.75 * facing;
     vec3 lit = uUnlit == 1 ? uColor.rgb : uColor.rgb * light;
     float d = length(world.xyz - uEye) * uFogDensity;
     float fog = clamp(1.0 - exp(-d * d), 0.0, 1.0);
@@ -72,8 +76,6 @@ void main() {
     if (dot(c, c) > 0.25) discard;
     fragColor = uColor;
 })";
-
-constexpr glm::vec3 kLightDirection{-0.35f, -0.85f, 0.4f};
 
 std::unique_ptr<GlMesh> Make(std::vector<Vertex> (*shape)(std::vector<unsigned>&)) {
     std::vector<unsigned> idx;
@@ -114,6 +116,7 @@ float Hash01(std::uint32_t n) {
 SceneRenderer::SceneRenderer()
     : lit_(kLitVertex, kLitFragment),
       points_(kPointVertex, kPointFragment),
+      ground_(ColouredMesh::kVertexShader, ColouredMesh::kFragmentShader),
       box_(Make(Box)),
       sphere_(Make(Ball)),
       cylinder_(Make(Tube)),
@@ -132,15 +135,63 @@ SceneRenderer::~SceneRenderer() {
     glDeleteVertexArrays(1, &pointVao_);
 }
 
-const TerrainMesh& SceneRenderer::Terrain(const TerrainData& t) {
+const TerrainMesh& SceneRenderer::Terrain(const TerrainData& t, const WorldLook& look) {
     auto& slot = terrains_[&t];
-    if (!slot) slot = std::make_unique<TerrainMesh>(t);
+    if (!slot || !slot->look().SameGround(look)) slot = std::make_unique<TerrainMesh>(t, look);
     return *slot;
 }
 
+SceneRenderer::Detail SceneRenderer::DetailFor(int tier) {
+    // Rasterising many small triangles is what a software renderer pays most for: the low
+    // tier draws even the nearest ground from 8-unit cells.
+    static constexpr Detail kTiers[] = {{{-1.0f, 30.0f, 90.0f}, 220.0f, 55.0f, 0.0f, 1.5f},
+                                        {{25.0f, 70.0f, 160.0f}, 340.0f, 150.0f, 120.0f, 1.2f},
+                                        {{60.0f, 150.0f, 320.0f}, 600.0f, 300.0f, 300.0f, 1.0f}};
+    return kTiers[std::clamp(tier, 0, 2)];
+}
+
+void SceneRenderer::DrawGround(Scene& scene, const glm::mat4& viewProj, const glm::vec3& eye,
+                               const WorldLook& look, const Detail& detail, double seconds) {
+    const TerrainData* ground = nullptr;
+    if (const auto* t = scene.FindObjectOfType<gf::Terrain>(); t && t->data) ground = t->data.get();
+    glUseProgram(ground_.id());
+    glUniform3fv(ground_.Uniform("uEye"), 1, glm::value_ptr(eye));
+    glUniform3fv(ground_.Uniform("uFog"), 1, glm::value_ptr(look.sky));
+    glUniform1f(ground_.Uniform("uFogDensity"), look.fogDensity);
+    for (MeshRenderer* m : scene.FindObjectsOfType<MeshRenderer>()) {
+        if (!m->enabled() || m->primitive != Primitive::Heightfield || !m->terrain) continue;
+        if (!ground) ground = m->terrain.get();
+        // The ground mesh is built in world units, so only the object's place moves it.
+        const glm::mat4 model = m->transform().localToWorld();
+        glUseProgram(ground_.id());  // the scenery and decals of an earlier terrain use their own
+        glUniformMatrix4fv(ground_.Uniform("uViewProj"), 1, GL_FALSE,
+                           glm::value_ptr(viewProj * model));
+        // The software renderer pays for every triangle it rasterises, hidden or not: the back
+        // slopes of hills and the inner skirts are culled.
+        glEnable(GL_CULL_FACE);
+        glFrontFace(GL_CW);
+        Terrain(*m->terrain, look).Draw(viewProj, model, eye, detail.terrainLevels, look.fogEnd());
+        glDisable(GL_CULL_FACE);
+    }
+    const auto batches = scene.FindObjectsOfType<SceneryBatch>();
+    for (const SceneryBatch* batch : batches)
+        if (batch->enabled())
+            scenery_.Draw(*batch, viewProj, eye, look,
+                          std::min(detail.sceneryDistance, look.fogEnd()), detail.smallDistance);
+    if (ground && detail.shadowDistance > 0.0f)
+        for (const SceneryBatch* batch : batches)
+            if (batch->enabled())
+                decals_.DrawSceneryShadows(*batch, *ground, viewProj, eye, look,
+                                           detail.shadowDistance);
+    decals_.DrawMarks(scene, ground, viewProj, eye, look, seconds);
+}
+
 void SceneRenderer::Draw(Scene& scene, int width, int height, double seconds) {
+    const Detail detail = DetailFor(scene.engine().quality().detailTier());
+    WorldLook look = WorldLook::From(scene.FindObjectOfType<Environment>());
+    look.fogDensity *= detail.fogScale;
     glViewport(0, 0, width, height);
-    glClearColor(kSky.x, kSky.y, kSky.z, 1.0f);
+    glClearColor(look.sky.x, look.sky.y, look.sky.z, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
     const Camera* camera = scene.FindObjectOfType<Camera>();
@@ -154,6 +205,7 @@ void SceneRenderer::Draw(Scene& scene, int width, int height, double seconds) {
         nearClip = camera->nearClip;
         farClip = camera->farClip;
     }
+    farClip = std::min(farClip, look.fogEnd() * 1.05f);
     // Left-handed, like the world: +x to the right of a view along +z.
     const glm::mat4 view = glm::lookAtLH(eye, eye + forward, up);
     const glm::mat4 proj = glm::perspectiveLH_NO(
@@ -162,7 +214,7 @@ void SceneRenderer::Draw(Scene& scene, int width, int height, double seconds) {
 
     std::vector<Item> opaque, translucent;
     for (MeshRenderer* m : scene.FindObjectsOfType<MeshRenderer>()) {
-        if (!m->enabled()) continue;
+        if (!m->enabled() || m->primitive == Primitive::Heightfield) continue;
         glm::mat4 model = m->transform().localToWorld();
         if (m->primitive != Primitive::Heightfield)
             model = model * glm::translate(glm::mat4(1), m->offset) * glm::mat4_cast(m->rotation) *
@@ -175,10 +227,12 @@ void SceneRenderer::Draw(Scene& scene, int width, int height, double seconds) {
 
     glUseProgram(lit_.id());
     glUniformMatrix4fv(lit_.Uniform("uViewProj"), 1, GL_FALSE, glm::value_ptr(viewProj));
-    glUniform3fv(lit_.Uniform("uLight"), 1, glm::value_ptr(glm::normalize(kLightDirection)));
+    glUniform3fv(lit_.Uniform("uLight"), 1, glm::value_ptr(look.lightDirection));
+    glUniform3fv(lit_.Uniform("uSun"), 1, glm::value_ptr(look.sun));
+    glUniform3fv(lit_.Uniform("uAmbient"), 1, glm::value_ptr(look.ambient));
     glUniform3fv(lit_.Uniform("uEye"), 1, glm::value_ptr(eye));
-    glUniform3fv(lit_.Uniform("uFog"), 1, glm::value_ptr(kSky));
-    glUniform1f(lit_.Uniform("uFogDensity"), 1.0f / 700.0f);
+    glUniform3fv(lit_.Uniform("uFog"), 1, glm::value_ptr(look.sky));
+    glUniform1f(lit_.Uniform("uFogDensity"), look.fogDensity);
     const int uModel = lit_.Uniform("uModel"), uNormal = lit_.Uniform("uNormal"),
               uColor = lit_.Uniform("uColor"), uUnlit = lit_.Uniform("uUnlit");
     auto draw = [&](const Item& item) {
@@ -203,9 +257,7 @@ void SceneRenderer::Draw(Scene& scene, int width, int height, double seconds) {
             case Primitive::Mesh:
                 if (item.mesh->mesh) meshes_.Get(item.mesh->mesh).Draw();
                 break;
-            case Primitive::Heightfield:
-                if (item.mesh->terrain)
-                    Terrain(*item.mesh->terrain).Draw(viewProj, item.model, eye);
+            case Primitive::Heightfield:  // drawn with the ground
                 break;
         }
     };
@@ -214,6 +266,8 @@ void SceneRenderer::Draw(Scene& scene, int width, int height, double seconds) {
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
     for (const Item& item : opaque) draw(item);
+    DrawGround(scene, viewProj, eye, look, detail, seconds);
+    glUseProgram(lit_.id());
     // Lights show as glowing spots that grow with their intensity.
     MeshRenderer spot;
     spot.primitive = Primitive::Sphere;

@@ -7,8 +7,11 @@
 
 #include "render/GlMesh.h"
 #include "render/GlProgram.h"
+#include "render/GroundDecals.h"
 #include "render/MeshCache.h"
+#include "render/SceneryRenderer.h"
 #include "render/TerrainMesh.h"
+#include "render/WorldLook.h"
 
 namespace gf {
 class Scene;
@@ -18,8 +21,10 @@ class TerrainData;
 namespace gf::render {
 
 // Draws the 3D view of a scene from its first active camera: every mesh renderer (opaque first,
-// then translucent ones back to front), particle fields, a directional light and fog toward the
-// horizon. Needs a current OpenGL 3.3 core context.
+// then translucent ones back to front), scenery batches, the terrain, marks and shadows on the
+// ground, particle fields, a directional light and fog toward the horizon, in the scene's
+// Environment look. The quality level's detail tier sets draw distances and ground detail.
+// Needs a current OpenGL 3.3 core context.
 class SceneRenderer {
   public:
     SceneRenderer();
@@ -27,15 +32,26 @@ class SceneRenderer {
 
     void Draw(Scene& scene, int width, int height, double seconds);
 
-    static constexpr glm::vec3 kSky{0.62f, 0.7f, 0.8f};
-
   private:
-    const TerrainMesh& Terrain(const TerrainData& terrain);
+    struct Detail {
+        TerrainMesh::LevelDistances terrainLevels;  // where the terrain turns coarser
+        float sceneryDistance;                      // scenery further away is not drawn
+        float smallDistance;   // nor small pieces (posts, rails, wires) past this
+        float shadowDistance;  // nor scenery shadows past this
+        float fogScale;        // thicker fog hides (and spares) the far ground
+    };
+    static Detail DetailFor(int tier);
+    const TerrainMesh& Terrain(const TerrainData& terrain, const WorldLook& look);
+    void DrawGround(Scene& scene, const glm::mat4& viewProj, const glm::vec3& eye,
+                    const WorldLook& look, const Detail& detail, double seconds);
     void DrawParticles(Scene& scene, const glm::mat4& viewProj, const glm::vec3& eye, int height,
                        float fovY, double seconds);
 
     GlProgram lit_;
     GlProgram points_;
+    GlProgram ground_;
+    SceneryRenderer scenery_;
+    GroundDecals decals_;
     std::unique_ptr<GlMesh> box_, sphere_, cylinder_, cone_;
     std::map<const TerrainData*, std::unique_ptr<TerrainMesh>> terrains_;
     MeshCache meshes_;

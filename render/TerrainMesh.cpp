@@ -1,6 +1,7 @@
 #include "render/TerrainMesh.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "physics/Terrain.h"
 
@@ -8,46 +9,110 @@ namespace gf::render {
 
 namespace {
 
-constexpr float kSkirt = 3.0f;
+float Hash(int x, int z, std::uint32_t salt) {
+    std::uint32_t h = static_cast<std::uint32_t>(x) * 0x85EBCA77u ^
+                      static_cast<std::uint32_t>(z) * 0xC2B2AE3Du ^ salt * 0x9E3779B1u;
+    h ^= h >> 15;
+    h *= 0x2C1B3C6Du;
+    h ^= h >> 12;
+    return static_cast<float>(h & 0xFFFF) / 65535.0f;
+}
 
-std::unique_ptr<GlMesh> BuildChunk(const TerrainData& t, int x0, int z0, int cells, int step) {
+float Noise(float x, float z, std::uint32_t salt) {
+    const int x0 = static_cast<int>(std::floor(x)), z0 = static_cast<int>(std::floor(z));
+    float fx = x - static_cast<float>(x0), fz = z - static_cast<float>(z0);
+    fx = fx * fx * (3.0f - 2.0f * fx);
+    fz = fz * fz * (3.0f - 2.0f * fz);
+    const float a = Hash(x0, z0, salt), b = Hash(x0 + 1, z0, salt);
+    const float c = Hash(x0, z0 + 1, salt), d = Hash(x0 + 1, z0 + 1, salt);
+    return glm::mix(glm::mix(a, b, fx), glm::mix(c, d, fx), fz);
+}
+
+// Lit ground colour of every sample of the grid.
+std::vector<glm::vec3> GroundColours(const TerrainData& t, const WorldLook& look) {
+    const int n = t.samples();
     const float half = t.size() * 0.5f, spacing = t.spacing();
-    const int n = cells / step + 1;
-    std::vector<Vertex> v;
+    const float span = std::max(1e-3f, t.maxHeight() - t.minHeight());
+    std::vector<glm::vec3> out(static_cast<std::size_t>(n * n));
+    for (int z = 0; z < n; ++z)
+        for (int x = 0; x < n; ++x) {
+            const float wx = -half + static_cast<float>(x) * spacing,
+                        wz = -half + static_cast<float>(z) * spacing;
+            const int xl = std::max(0, x - 1), xr = std::min(n - 1, x + 1);
+            const int zl = std::max(0, z - 1), zr = std::min(n - 1, z + 1);
+            const float dx =
+                (t.Sample(xr, z) - t.Sample(xl, z)) / (static_cast<float>(xr - xl) * spacing);
+            const float dz =
+                (t.Sample(x, zr) - t.Sample(x, zl)) / (static_cast<float>(zr - zl) * spacing);
+            const glm::vec3 normal = glm::normalize(glm::vec3(-dx, 1.0f, -dz));
+            // Shading from a steeper copy of the ground, so gentle hills still show.
+            const glm::vec3 shadeNormal = glm::normalize(glm::vec3(-dx * 2.5f, 1.0f, -dz * 2.5f));
+            const float height = (t.Sample(x, z) - t.minHeight()) / span;
+            glm::vec3 c =
+                glm::mix(look.groundLow, look.groundHigh, glm::smoothstep(0.35f, 0.9f, height));
+            const float patches = Noise(wx / 55.0f, wz / 55.0f, 11) * 0.65f +
+                                  Noise(wx / 13.0f, wz / 13.0f, 12) * 0.35f;
+            c = glm::mix(c, look.groundPatch, glm::smoothstep(0.5f, 0.72f, patches));
+            c = glm::mix(c, look.groundSlope, glm::clamp((1.0f - normal.y) * 9.0f, 0.0f, 1.0f));
+            c *= 0.9f + 0.2f * Hash(x, z, 13);
+            out[static_cast<std::size_t>(z * n + x)] = c * look.Light(shadeNormal);
+        }
+    return out;
+}
+
+// The mean colour of the samples a coarse vertex stands for, so far chunks keep the near tone.
+glm::vec3 Averaged(const std::vector<glm::vec3>& colours, int n, int gx, int gz, int step) {
+    if (step == 1) return colours[static_cast<std::size_t>(gz * n + gx)];
+    glm::vec3 sum(0.0f);
+    int count = 0;
+    const int r = step / 2;
+    for (int z = std::max(0, gz - r); z <= std::min(n - 1, gz + r); ++z)
+        for (int x = std::max(0, gx - r); x <= std::min(n - 1, gx + r); ++x, ++count)
+            sum += colours[static_cast<std::size_t>(z * n + x)];
+    return sum / static_cast<float>(std::max(1, count));
+}
+
+// Appends one chunk's vertices to `v` and returns its indices (into `v`).
+std::vector<unsigned> BuildChunk(const TerrainData& t, const std::vector<glm::vec3>& colours,
+                                 int x0, int z0, int cells, int step,
+                                 std::vector<ColouredVertex>& v) {
+    const float half = t.size() * 0.5f, spacing = t.spacing();
+    const int n = cells / step + 1, samples = t.samples();
+    const float skirt = 1.5f + 1.5f * static_cast<float>(step);
+    const auto offset = static_cast<unsigned>(v.size());
     std::vector<unsigned> idx;
-    auto vertexAt = [&](int gx, int gz) {
-        const float wx = -half + static_cast<float>(gx) * spacing,
-                    wz = -half + static_cast<float>(gz) * spacing;
-        return Vertex{{wx, t.Sample(gx, gz), wz}, t.NormalAt(wx, wz)};
-    };
     for (int j = 0; j < n; ++j)
-        for (int i = 0; i < n; ++i) v.push_back(vertexAt(x0 + i * step, z0 + j * step));
+        for (int i = 0; i < n; ++i) {
+            const int gx = x0 + i * step, gz = z0 + j * step;
+            v.push_back({{-half + static_cast<float>(gx) * spacing, t.Sample(gx, gz),
+                          -half + static_cast<float>(gz) * spacing},
+                         glm::vec4(Averaged(colours, samples, gx, gz, step), 1.0f)});
+        }
     for (int j = 0; j + 1 < n; ++j)
         for (int i = 0; i + 1 < n; ++i) {
-            const auto a = static_cast<unsigned>(j * n + i), b = a + 1,
+            const auto a = offset + static_cast<unsigned>(j * n + i), b = a + 1,
                        c = a + static_cast<unsigned>(n), d = c + 1;
             // The physics heightfield's diagonal: from (x+1, z) to (x, z+1).
             idx.insert(idx.end(), {a, c, b, b, c, d});
         }
-    // Skirts along the four edges.
-    auto skirt = [&](int fromIndex, int stride) {
+    auto hang = [&](int fromIndex, int stride) {
         for (int k = 0; k + 1 < n; ++k) {
-            const auto top0 = static_cast<unsigned>(fromIndex + k * stride),
-                       top1 = static_cast<unsigned>(fromIndex + (k + 1) * stride);
+            const auto top0 = offset + static_cast<unsigned>(fromIndex + k * stride),
+                       top1 = offset + static_cast<unsigned>(fromIndex + (k + 1) * stride);
             const auto base = static_cast<unsigned>(v.size());
-            Vertex b0 = v[top0], b1 = v[top1];
-            b0.position.y -= kSkirt;
-            b1.position.y -= kSkirt;
+            ColouredVertex b0 = v[top0], b1 = v[top1];
+            b0.position.y -= skirt;
+            b1.position.y -= skirt;
             v.push_back(b0);
             v.push_back(b1);
             idx.insert(idx.end(), {top0, base, top1, top1, base, base + 1});
         }
     };
-    skirt(0, 1);
-    skirt((n - 1) * n, 1);
-    skirt(0, n);
-    skirt(n - 1, n);
-    return std::make_unique<GlMesh>(v, idx);
+    hang(0, 1);
+    hang((n - 1) * n, 1);
+    hang(0, n);
+    hang(n - 1, n);
+    return idx;
 }
 
 bool Outside(const glm::mat4& m, const glm::vec3& lo, const glm::vec3& hi) {
@@ -65,34 +130,61 @@ bool Outside(const glm::mat4& m, const glm::vec3& lo, const glm::vec3& hi) {
 
 }  // namespace
 
-TerrainMesh::TerrainMesh(const TerrainData& t) {
+TerrainMesh::TerrainMesh(const TerrainData& t, const WorldLook& look) : look_(look) {
+    const std::vector<glm::vec3> colours = GroundColours(t, look);
     const int cells = t.samples() - 1;
+    const float half = t.size() * 0.5f, s = t.spacing();
+    std::array<std::vector<ColouredVertex>, kSteps.size()> vertices;
     for (int z0 = 0; z0 < cells; z0 += kChunkCells)
         for (int x0 = 0; x0 < cells; x0 += kChunkCells) {
-            const int size = std::min(kChunkCells, cells - std::max(x0, z0));
+            const int size = std::min({kChunkCells, cells - x0, cells - z0});
             Chunk chunk;
-            chunk.fine = BuildChunk(t, x0, z0, size, 1);
-            chunk.coarse =
-                size % kCoarseStep == 0 ? BuildChunk(t, x0, z0, size, kCoarseStep) : nullptr;
-            const float half = t.size() * 0.5f, s = t.spacing();
-            chunk.min = {-half + static_cast<float>(x0) * s, t.minHeight() - kSkirt,
+            for (std::size_t level = 0; level < kSteps.size(); ++level)
+                if (size % kSteps[level] == 0)
+                    chunk.levels[level] =
+                        BuildChunk(t, colours, x0, z0, size, kSteps[level], vertices[level]);
+            chunk.min = {-half + static_cast<float>(x0) * s, t.minHeight() - 14.0f,
                          -half + static_cast<float>(z0) * s};
             chunk.max = {chunk.min.x + static_cast<float>(size) * s, t.maxHeight(),
                          chunk.min.z + static_cast<float>(size) * s};
             chunks_.push_back(std::move(chunk));
         }
+    for (std::size_t level = 0; level < kSteps.size(); ++level)
+        meshes_[level] = std::make_unique<ColouredMesh>(vertices[level], std::vector<unsigned>{});
 }
 
-void TerrainMesh::Draw(const glm::mat4& viewProj, const glm::mat4& model,
-                       const glm::vec3& eye) const {
+int TerrainMesh::Draw(const glm::mat4& viewProj, const glm::mat4& model, const glm::vec3& eye,
+                      const LevelDistances& levels, float farDistance) const {
     const glm::mat4 clip = viewProj * model;
     const glm::vec3 local = glm::vec3(glm::inverse(model) * glm::vec4(eye, 1.0f));
+    // Near chunks first, so the depth test rejects the hidden far ground before shading it.
+    order_.clear();
     for (const Chunk& c : chunks_) {
-        if (Outside(clip, c.min, c.max)) continue;
         const glm::vec3 nearest = glm::clamp(local, c.min, c.max);
         const float d = glm::length(glm::vec2(nearest.x - local.x, nearest.z - local.z));
-        (d > kDetailDistance && c.coarse ? *c.coarse : *c.fine).Draw();
+        if (d > farDistance || Outside(clip, c.min, c.max)) continue;
+        order_.emplace_back(d, &c);
     }
+    std::sort(order_.begin(), order_.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+    // One draw per level: a software renderer pays dearly for each draw call.
+    for (auto& list : indices_) list.clear();
+    for (const auto& [d, chunk] : order_) {
+        const Chunk& c = *chunk;
+        std::size_t level = 0;
+        while (level < levels.size() && d > levels[level]) ++level;
+        while (level > 0 && c.levels[level].empty()) --level;
+        indices_[level].insert(indices_[level].end(), c.levels[level].begin(),
+                               c.levels[level].end());
+    }
+    int triangles = 0;
+    for (std::size_t level = 0; level < kSteps.size(); ++level) {
+        if (indices_[level].empty()) continue;
+        meshes_[level]->FillIndices(indices_[level]);
+        meshes_[level]->Draw();
+        triangles += meshes_[level]->triangles();
+    }
+    return triangles;
 }
 
 }  // namespace gf::render

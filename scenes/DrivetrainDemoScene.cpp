@@ -18,9 +18,14 @@
 #include "ui/Image.h"
 #include "ui/Text.h"
 #include "view/Camera.h"
+#include "view/Environment.h"
 #include "view/Light.h"
 #include "view/MeshRenderer.h"
 #include "view/ParticleEmitter.h"
+#include "view/SceneryBatch.h"
+#include "world/ChapterLook.h"
+#include "world/MapBoundary.h"
+#include "world/SceneryKit.h"
 
 namespace gf::scenes {
 
@@ -52,6 +57,8 @@ void TuneCoupe(drivetrain::CarController& car) {
     car.dragArea = 0.7f;
     car.maxBrakeTorque = 10000.0f;
 }
+
+constexpr float kDemoFieldHalf = 240.0f;  // half the side of the square the vehicles drive in
 
 struct Build {
     Scene& scene;
@@ -180,6 +187,21 @@ void BuildPanel(Scene& scene, drivetrain::GUIController& gui) {
         }};
 }
 
+// The demo's field: meadow colours and hedges with walls all round, so no vehicle leaves it.
+void BuildField(Scene& scene, const TerrainData& ground) {
+    const world::ChapterLook look = world::ChapterLook::ForLevel(11);
+    auto& e = scene.CreateObject("Environment").AddComponent<Environment>();
+    e.sky = look.sky;
+    e.fogDensity = look.fogDensity;
+    e.groundLow = look.groundLow;
+    e.groundHigh = look.groundHigh;
+    e.groundSlope = look.groundSlope;
+    e.groundPatch = look.groundPatch;
+    auto& batch = scene.CreateObject("Scenery").AddComponent<SceneryBatch>();
+    world::SceneryKit kit(scene, batch, &ground, look);
+    world::MapBoundary::Build(scene, kit, kDemoFieldHalf);
+}
+
 }  // namespace
 
 void BuildDrivetrainDemoScene(Scene& scene) {
@@ -191,6 +213,7 @@ void BuildDrivetrainDemoScene(Scene& scene) {
     mesh.primitive = Primitive::Heightfield;
     mesh.terrain = ground;
     mesh.color = {0.45f, 0.55f, 0.4f, 1};
+    BuildField(scene, *ground);
 
     // Both face +z, the trailer behind the truck; the orbit camera starts on the -z side of its
     // target, so it looks over the truck's back.

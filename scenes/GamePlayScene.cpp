@@ -3,8 +3,10 @@
 #include "core/Scene.h"
 #include "gameplay/FollowCameraSpawnLink.h"
 #include "gameplay/GameManager.h"
+#include "hazards/TornadoAI.h"
 #include "physics/Collider.h"
 #include "physics/Terrain.h"
+#include "progress/LevelInfo.h"
 #include "scenes/AdHooks.h"
 #include "scenes/AdScheduler.h"
 #include "scenes/LoadingOverlay.h"
@@ -17,37 +19,112 @@
 #include "vehicle/FixedCamera.h"
 #include "vehicle/FollowCamera.h"
 #include "view/Camera.h"
+#include "view/Environment.h"
+#include "view/GroundMarks.h"
+#include "view/GroundRing.h"
 #include "view/MeshRenderer.h"
 #include "view/ParticleField.h"
+#include "view/SceneryBatch.h"
+#include "world/ChapterLook.h"
+#include "world/DangerZoneRing.h"
+#include "world/MapBoundary.h"
+#include "world/SceneryKit.h"
+#include "world/SceneryScatter.h"
+#include "world/VehicleGroundEffects.h"
+#include "world/WorldTerrain.h"
+#include "world/ZoneStayBar.h"
 
 namespace gf::scenes {
 
 using gameplay::GameManager;
 
+namespace {
+constexpr float kSpawnZ = -330.0f;  // near the south edge, facing the map (+z)
+}  // namespace
+
 std::shared_ptr<const TerrainData> GamePlayTerrain() {
-    static const std::shared_ptr<const TerrainData> terrain =
-        TerrainData::Generate(2024, 257, 1024.0f, 14.0f);
-    return terrain;
+    return world::WorldTerrain::ForChapter(
+        world::ChapterLook::ForLevel(progress::LevelInfo::currentlevel));
+}
+
+glm::vec3 GamePlaySpawn() {
+    const auto terrain = GamePlayTerrain();
+    return {0.0f, terrain->HeightAt(0.0f, kSpawnZ) + 0.6f, kSpawnZ};
 }
 
 namespace {
 
-void BuildWorld(Scene& scene, GameManager& gm) {
+void BuildEnvironment(Scene& scene, const world::ChapterLook& look) {
+    auto& e = scene.CreateObject("Environment").AddComponent<Environment>();
+    e.sky = look.sky;
+    e.fogDensity = look.fogDensity;
+    e.sunColour = look.sun;
+    e.ambient = look.ambient;
+    e.groundLow = look.groundLow;
+    e.groundHigh = look.groundHigh;
+    e.groundSlope = look.groundSlope;
+    e.groundPatch = look.groundPatch;
+}
+
+// Landmarks from the level's seed and the map's edge, drawn as one batch.
+void BuildScenery(Scene& scene, const world::ChapterLook& look, glm::vec3 spawn) {
+    auto& batch = scene.CreateObject("Scenery").AddComponent<SceneryBatch>();
     const auto terrain = GamePlayTerrain();
+    world::SceneryKit kit(scene, batch, terrain.get(), look);
+    world::MapBoundary::Build(scene, kit, world::WorldTerrain::kPlayHalf);
+    const auto seed = static_cast<std::uint32_t>(progress::LevelInfo::currentlevel) * 7919u + 17u;
+    world::SceneryScatter::Build(kit, look, seed, world::WorldTerrain::kPlayHalf - 20.0f,
+                                 {{spawn.x, spawn.z}}, 35.0f, {});
+}
+
+// The direction arrow: its transform is kept 1 unit above the vehicle; the drawn shape floats
+// over the roof, thick, tipped up so the follow camera sees its face whichever way it points,
+// bright and outlined in black so it reads on snow, grass, sand and sky.
+void BuildArrow(Scene& scene, GameManager& gm) {
+    GameObject& arrow = scene.CreateObject("Arrow");
+    gm.Arrow = &arrow;
+    GameObject& shape = scene.CreateObject("ArrowShape", &arrow);
+    shape.transform().localPosition = {0.0f, 2.8f, 0.0f};  // over the roof of the tallest vehicle
+    shape.transform().localRotation = glm::angleAxis(glm::radians(-38.0f), glm::vec3(1, 0, 0));
+    const glm::quat flat = glm::angleAxis(glm::radians(90.0f), glm::vec3(1, 0, 0));  // tip to +z
+    auto part = [&](const std::string& name, Primitive primitive, glm::vec3 size, glm::vec3 at,
+                    glm::vec4 colour, glm::quat turn) {
+        GameObject& o = scene.CreateObject(name, &shape);
+        o.transform().localPosition = at;
+        auto& m = o.AddComponent<MeshRenderer>();
+        m.primitive = primitive;
+        m.size = size;
+        m.rotation = turn;
+        m.color = colour;
+        m.unlit = true;
+    };
+    const glm::vec4 ink{0.04f, 0.04f, 0.07f, 1.0f}, bright{1.0f, 0.85f, 0.05f, 1.0f};
+    const glm::quat none{1, 0, 0, 0};
+    part("ArrowOutlineShaft", Primitive::Box, {1.0f, 0.3f, 2.1f}, {0, -0.12f, -0.85f}, ink, none);
+    part("ArrowOutlineHead", Primitive::Cone, {2.4f, 1.9f, 0.3f}, {0, -0.12f, 0.9f}, ink, flat);
+    part("ArrowShaft", Primitive::Box, {0.62f, 0.36f, 1.8f}, {0, 0, -0.8f}, bright, none);
+    part("ArrowHead", Primitive::Cone, {1.9f, 1.45f, 0.36f}, {0, 0, 0.85f}, bright, flat);
+}
+
+void BuildWorld(Scene& scene, GameManager& gm, const world::ChapterLook& look) {
+    const auto terrain = GamePlayTerrain();
+    gm.enviornment = look.type;
+    BuildEnvironment(scene, look);
     GameObject& ground = scene.CreateObject("Terrain");
     ground.AddComponent<Terrain>().data = terrain;
     ground.AddComponent<TerrainCollider>().terrain = terrain;
     auto& mesh = ground.AddComponent<MeshRenderer>();
     mesh.primitive = Primitive::Heightfield;
     mesh.terrain = terrain;
-    mesh.color = {0.9f, 0.93f, 1.0f, 1.0f};  // snow
+    mesh.color = {look.groundLow, 1.0f};
 
     GameObject& spawn = scene.CreateObject("SpawnPoint");
-    spawn.transform().localPosition = {0.0f, terrain->HeightAt(0.0f, -150.0f) + 0.6f, -150.0f};
+    spawn.transform().localPosition = GamePlaySpawn();
     gm.spawnPoints.push_back(&spawn);
+    BuildScenery(scene, look, spawn.transform().position());
 
     GameObject& fixedView = scene.CreateObject("FixedCamera");
-    fixedView.transform().localPosition = {0.0f, 60.0f, -250.0f};
+    fixedView.transform().localPosition = {0.0f, 60.0f, kSpawnZ - 100.0f};
     fixedView.AddComponent<FixedCamera>();
 
     GameObject& camera = scene.CreateObject("MainCamera");
@@ -56,19 +133,45 @@ void BuildWorld(Scene& scene, GameManager& gm) {
     camera.AddComponent<FollowCamera>();
     camera.AddComponent<gameplay::FollowCameraSpawnLink>();
 
+    GameObject& effects = scene.CreateObject("GroundEffects");
+    effects.AddComponent<GroundMarks>();
+    effects.AddComponent<world::VehicleGroundEffects>().trackColour =
+        look.dust * glm::vec4(1, 1, 1, 0.6f);
+
     GameObject& snow = scene.CreateObject("Snowfall");
     snow.transform().localPosition = spawn.transform().position();
-    snow.AddComponent<ParticleField>();
+    auto& fall = snow.AddComponent<ParticleField>();
+    fall.color = look.fallColour;
+    fall.drift = look.fallDrift;
+    fall.particleSize = look.fallSize;
+    fall.count = look.fallCount;
     gm.Snowfall = &snow;
 
-    GameObject& arrow = scene.CreateObject("Arrow");
-    auto& cone = arrow.AddComponent<MeshRenderer>();
-    cone.primitive = Primitive::Cone;
-    cone.size = {0.6f, 1.4f, 0.6f};
-    cone.rotation = glm::angleAxis(glm::radians(90.0f), glm::vec3(1, 0, 0));  // tip along +z
-    cone.color = {1.0f, 0.25f, 0.1f, 1.0f};
-    cone.unlit = true;
-    gm.Arrow = &arrow;
+    BuildArrow(scene, gm);
+}
+
+// The ring of dust on the ground at the danger zone's edge, turning with the tornado.
+void BuildZoneRing(Scene& scene, GameObject& tornado, const world::ChapterLook& look) {
+    GameObject& o = scene.CreateObject("DangerZoneRing", &tornado);
+    auto& ring = o.AddComponent<GroundRing>();
+    ring.colour = look.dust;
+    ring.width = 5.0f;
+    auto& keeper = o.AddComponent<world::DangerZoneRing>();
+    keeper.zone = tornado.GetComponent<SphereCollider>();
+    keeper.ring = &ring;
+}
+
+// Behind the counter a glow while the player is inside; beside it the stay's bar.
+void BuildZoneStay(Scene& scene, GameObject& hud, GameObject& tornado, GameObject& glow) {
+    glow.SetActive(false);
+    GameObject& bar =
+        AddPanel(scene, "zoneStayBar", {868, 160}, {150, 24}, {0.1f, 0.1f, 0.12f, 0.7f}, &hud);
+    auto& slider = bar.AddComponent<Slider>();
+    slider.SetValue(0.0f);
+    auto& stay = hud.AddComponent<world::ZoneStayBar>();
+    stay.tornado = tornado.GetComponent<hazards::TornadoAI>();
+    stay.bar = &slider;
+    stay.highlight = &glow;
 }
 
 GameObject& BuildHud(Scene& scene, GameManager& gm) {
@@ -129,9 +232,15 @@ void BuildGamePlayScene(Scene& scene) {
     GameObject& controller = scene.CreateObject("GameManager");
     auto& gm = controller.AddComponent<GameManager>();
     gm.Players = VehicleTemplates();
-    BuildWorld(scene, gm);
+    const world::ChapterLook look = world::ChapterLook::ForLevel(progress::LevelInfo::currentlevel);
+    BuildWorld(scene, gm, look);
     GameObject& hud = BuildHud(scene, gm);
-    BuildTornado(scene, hud);
+    // Made before the zone counter, so it is drawn behind it.
+    GameObject& glow =
+        AddPanel(scene, "zoneCounterGlow", {1090, 160}, {300, 56}, {1.0f, 0.62f, 0.1f, 0.8f}, &hud);
+    GameObject& tornado = BuildTornado(scene, hud);
+    BuildZoneRing(scene, tornado, look);
+    BuildZoneStay(scene, hud, tornado, glow);
     BuildPausePanel(scene, gm);
     BuildExitDialog(scene, gm);
     gm.Loading = &BuildLoadingOverlay(scene);

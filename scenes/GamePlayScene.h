@@ -1,5 +1,6 @@
 #pragma once
 
+#include <glm/glm.hpp>
 #include <memory>
 
 namespace gf {
@@ -12,11 +13,13 @@ class TerrainData;
 
 namespace gf::scenes {
 
-// "GamePlay": terrain, spawn point, the five vehicles, the HUD, pause panel, exit dialog and
-// loading overlay, the follow camera.
+// "GamePlay": the chosen level's chapter (terrain, look, scenery, map edge), spawn point, the
+// five vehicles, the HUD, pause panel, exit dialog and loading overlay, the follow camera.
 void BuildGamePlayScene(Scene& scene);
 
-// The ground of the gameplay scene (the same every run).
+// The ground of the gameplay scene for the chosen level's chapter (the same every run).
 std::shared_ptr<const TerrainData> GamePlayTerrain();
+// Where the vehicle appears (it faces +z, into the map).
+glm::vec3 GamePlaySpawn();
 
 }  // namespace gf::scenes

@@ -13,6 +13,7 @@
 #include "scenes/TornadoVisual.h"
 #include "scenes/UiBuilders.h"
 #include "ui/Text.h"
+#include "view/BlobShadow.h"
 #include "view/MeshRenderer.h"
 
 namespace gf::scenes {
@@ -25,9 +26,10 @@ constexpr int kRockPool = 5;
 GameObject& BuildWayPoints(Scene& scene) {
     const auto terrain = GamePlayTerrain();
     GameObject& holder = scene.CreateObject("WayPoints");
-    // Eight points on a loose ring around the middle of the map, away from the spawn point.
-    const glm::vec2 points[] = {{0, 120},     {180, 160},  {260, -20},  {160, -220},
-                                {-120, -260}, {-280, -60}, {-220, 180}, {40, 320}};
+    // Eight points in a fan ahead of the spawn point (0, -330), all well inside the map's edge
+    // and within 35 degrees of the spawn's heading, so the tornado is in view at the start.
+    const glm::vec2 points[] = {{0, -110},  {-141, -65}, {165, -44},  {-116, 105},
+                                {148, 126}, {-52, 268},  {-305, 140}, {310, 207}};
     int n = 0;
     for (const glm::vec2& p : points) {
         GameObject& w = scene.CreateObject("WayPoint" + std::to_string(++n), &holder);
@@ -48,6 +50,7 @@ Template RockTemplate() {
                 mesh.primitive = Primitive::Sphere;
                 mesh.size = glm::vec3(1.4f);
                 mesh.color = {0.42f, 0.38f, 0.35f, 1};
+                root.AddComponent<BlobShadow>().radius = 1.2f;
                 root.AddComponent<hazards::Rock>();
             }};
 }

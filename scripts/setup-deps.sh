@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake pkg-config git
-  xvfb xauth libgl1-mesa-dri libgl-dev libepoxy-dev libsdl2-dev fonts-dejavu-core
+  xvfb xauth libgl1-mesa-dri libgl-dev mesa-utils libepoxy-dev libsdl2-dev fonts-dejavu-core
   libglm-dev libstb-dev libimgui-dev libbullet-dev librecast-dev
   libsqlite3-dev libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev nlohmann-json3-dev
   lintian desktop-file-utils strace clang libclang-rt-dev

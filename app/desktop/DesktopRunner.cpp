@@ -33,6 +33,7 @@
 #include "services/Application.h"
 #include "services/FrameClock.h"
 #include "services/Log.h"
+#include "services/QualitySettings.h"
 
 namespace gf::app {
 
@@ -123,6 +124,7 @@ class Desktop {
           fullscreen_(window.window, engine.prefs()) {}
 
     int Run() {
+        if (options_.quality >= 0) engine_.quality().SetQualityLevel(options_.quality);
         // Screenshots and frame times keep the fixed window size.
         if (options_.screenshot.empty() && options_.benchFrames == 0) fullscreen_.ApplySaved();
         if (!options_.script.empty()) {
@@ -226,6 +228,8 @@ class Desktop {
         row("drawing", drawing);
         row("total", total);
         std::printf("  renderer: %s\n", reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+        std::printf("  quality: %s (level %d)\n", engine_.quality().name(),
+                    engine_.quality().level());
         return 0;
     }
 

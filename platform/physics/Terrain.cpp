@@ -71,6 +71,13 @@ std::shared_ptr<TerrainData> TerrainData::Generate(std::uint32_t seed, int sampl
     return data;
 }
 
+void TerrainData::SetHeights(const std::vector<float>& heights) {
+    if (heights.size() != heights_.size()) return;
+    heights_ = heights;
+    minHeight_ = *std::min_element(heights_.begin(), heights_.end());
+    maxHeight_ = *std::max_element(heights_.begin(), heights_.end());
+}
+
 bool TerrainData::Contains(float x, float z) const {
     const float half = size_ * 0.5f;
     return x >= -half && x <= half && z >= -half && z <= half;

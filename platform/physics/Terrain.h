@@ -27,6 +27,8 @@ class TerrainData {
     float Sample(int x, int z) const {
         return heights_[static_cast<std::size_t>(z * samples_ + x)];
     }
+    // Every height at once, row by row (z major); a list of the wrong size is ignored.
+    void SetHeights(const std::vector<float>& heights);
     const std::vector<float>& heights() const { return heights_; }
 
     // Ground height under a world point; clamped to the edge outside the grid.

@@ -22,6 +22,9 @@ class QualitySettings {
     float particleShare() const { return std::min(1.0f, 0.4f + 0.2f * static_cast<float>(level_)); }
     // Models with fewer facets and no small parts, up to "Simple" (the settings' "Low").
     bool lowDetail() const { return level_ <= 2; }
+    // The three detail steps the player chooses among: 0 low (levels up to 2), 1 medium (3 and
+    // 4), 2 high (5 and 6). Draw distances and ground detail follow it.
+    int detailTier() const { return level_ <= 2 ? 0 : level_ <= 4 ? 1 : 2; }
 
   private:
     int level_ = 3;

@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/SceneManager.h"
 #include "frontend/MainMenu.h"
 #include "frontend/TorqCarChange.h"
 #include "prefs/SavedPrefs.h"

@@ -11,6 +11,9 @@
 //                                        side by side
 //   screenshot_check shapes EMPTY FILE... garage pictures against one of the empty turntable:
 //                                        the vehicles' outlines differ between every two of them
+//   screenshot_check start ON OFF        the start of a level: the direction arrow's yellow, with
+//                                        its black outline, over the car in the middle of the
+//                                        frame, and the tornado somewhere in view
 #include <stb_image.h>
 
 #include <algorithm>
@@ -235,6 +238,45 @@ int Shapes(const char* emptyFile, int count, char** files) {
     return failures ? 1 : 0;
 }
 
+bool ArrowYellow(const unsigned char* c) {
+    return c[0] > 200 && c[1] > 160 && c[2] < 90;
+}
+
+bool Ink(const unsigned char* c) {
+    return c[0] < 40 && c[1] < 40 && c[2] < 50;
+}
+
+int Start(const char* on, const char* off) {
+    const Picture a = Load(on), b = Load(off);
+    Check(a.w == 1280 && a.h == 720 && b.w == a.w && b.h == a.h, "pictures are 1280x720");
+    // The arrow floats over the car: the middle of the frame, above its lower third.
+    const double yellow = Share(a, 440, 120, 840, 480, ArrowYellow);
+    Check(yellow > 0.02,
+          "arrow yellow over the car (" + std::to_string(yellow * 100) + "% of the middle)");
+    // Its outline: dark pixels right next to the yellow ones.
+    int edges = 0;
+    for (int y = 121; y < 479; ++y)
+        for (int x = 441; x < 839; ++x)
+            if (ArrowYellow(a.At(x, y)))
+                for (int d = 1; d <= 6; ++d)
+                    if (Ink(a.At(x + d, y)) || Ink(a.At(x - d, y)) || Ink(a.At(x, y - d))) {
+                        ++edges;
+                        break;
+                    }
+    Check(edges > 150, "arrow outlined in black (" + std::to_string(edges) + " edge pixels)");
+    // The tornado: the two pictures differ clearly above the ground's near half.
+    int differ = 0, all = 0;
+    for (int y = 0; y < a.h * 2 / 3; ++y)
+        for (int x = 0; x < a.w; ++x, ++all) {
+            const unsigned char *p = a.At(x, y), *q = b.At(x, y);
+            differ += std::abs(p[0] - q[0]) + std::abs(p[1] - q[1]) + std::abs(p[2] - q[2]) > 60;
+        }
+    const double share = static_cast<double>(differ) / all;
+    Check(share > 0.01,
+          "tornado in view at the start (" + std::to_string(share * 100) + "% of the upper frame)");
+    return failures ? 1 : 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -245,8 +287,9 @@ int main(int argc, char** argv) {
     if (mode == "dialog" && argc == 3) return Dialog(argv[2]);
     if (mode == "popin" && argc == 3) return PopIn(argv[2]);
     if (mode == "shapes" && argc >= 5) return Shapes(argv[2], argc - 3, argv + 3);
+    if (mode == "start" && argc == 4) return Start(argv[2], argv[3]);
     std::fprintf(stderr,
                  "usage: screenshot_check hud FILE | tornado ON OFF | levels FILE | "
-                 "dialog FILE | popin FILE | shapes EMPTY FILE...\n");
+                 "dialog FILE | popin FILE | shapes EMPTY FILE... | start ON OFF\n");
     return 2;
 }

@@ -1,6 +1,7 @@
 # Takes the screenshots under Xvfb, each from a fresh data folder, and checks them.
 set(run xvfb-run -a -s "-screen 0 1280x720x24" ${GALEFORCE} --frames 2)
-foreach(shot tornado_on tornado_off level_selection exit_dialog exit_popin)
+foreach(shot tornado_on tornado_off level_selection exit_dialog exit_popin level_start
+             level_start_off)
   file(REMOVE_RECURSE ${OUT}/data-${shot})
   execute_process(COMMAND ${run} --script ${SCRIPTS}/${shot}.txt --screenshot ${OUT}/${shot}.png
                           --data-dir ${OUT}/data-${shot}
@@ -31,7 +32,8 @@ endforeach()
 set(failed FALSE)
 foreach(check "hud;tornado_on" "tornado;tornado_on;tornado_off" "levels;level_selection"
               "dialog;exit_dialog" "popin;exit_popin"
-              "shapes;garage_empty;garage_0;garage_1;garage_2;garage_3;garage_4")
+              "shapes;garage_empty;garage_0;garage_1;garage_2;garage_3;garage_4"
+              "start;level_start;level_start_off")
   list(POP_FRONT check mode)
   list(TRANSFORM check PREPEND ${OUT}/)
   list(TRANSFORM check APPEND .png)

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/SceneManager.h"
 #include "progress/SceneNames.h"
 #include "scenes/BuildScenes.h"
 #include "support/TestEngine.h"

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <glm/glm.hpp>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "render/ColouredMesh.h"
+#include "render/GlProgram.h"
+#include "render/WorldLook.h"
+
+namespace gf {
+class Scene;
+class SceneryBatch;
+class TerrainData;
+}  // namespace gf
+
+namespace gf::render {
+
+// Translucent marks laid on the terrain, following its heights: soft shadows under objects and
+// scenery, tyre tracks and the dust rings around objects.
+class GroundDecals {
+  public:
+    GroundDecals();
+
+    // The shadows of a scenery batch within `distance` of the eye (built once per batch).
+    void DrawSceneryShadows(const SceneryBatch& batch, const TerrainData& ground,
+                            const glm::mat4& viewProj, const glm::vec3& eye, const WorldLook& look,
+                            float distance);
+    // Every blob shadow, ground mark and ground ring of the scene.
+    void DrawMarks(Scene& scene, const TerrainData* ground, const glm::mat4& viewProj,
+                   const glm::vec3& eye, const WorldLook& look, double seconds);
+
+    static constexpr float kCellSize = 96.0f;
+
+  private:
+    struct ShadowCell {
+        std::unique_ptr<ColouredMesh> mesh;
+        glm::vec2 centre;
+    };
+    struct BuiltShadows {
+        int version = -1;
+        std::size_t count = 0;
+        std::vector<ShadowCell> cells;
+    };
+    void Begin(const glm::mat4& viewProj, const glm::vec3& eye, const WorldLook& look);
+    void End();
+
+    GlProgram program_;
+    ColouredMesh dynamic_;
+    std::vector<ColouredVertex> vertices_;
+    std::vector<unsigned> indices_;
+    std::map<const SceneryBatch*, BuiltShadows> shadows_;
+};
+
+}  // namespace gf::render

@@ -1,0 +1,235 @@
+#include "render/SceneryRenderer.h"
+
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <cmath>
+#include <glm/gtc/type_ptr.hpp>
+
+#include "render/GlMesh.h"
+#include "view/SceneryBatch.h"
+
+namespace gf::render {
+
+namespace {
+
+const char* kVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in mat4 iModel;
+layout(location = 6) in vec4 iColour;
+layout(location = 7) in vec3 iNormal0;
+layout(location = 8) in vec3 iNormal1;
+layout(location = 9) in vec3 iNormal2;
+uniform mat4 uViewProj;
+uniform vec3 uLight;
+uniform vec3 uSun;
+uniform vec3 uAmbient;
+uniform vec3 uEye;
+uniform vec3 uFog;
+uniform float uFogDensity;
+out vec3 vColour;
+void main() {
+    vec4 world = iModel * vec4(aPosition, 1.0);
+    vec3 n = normalize(mat3(iNormal0, iNormal1, iNormal2) * aNormal);
+    vec3 light = uAmbient * (0.5 + 0.5 * n.y) + uSun * 0.75 * max(dot(n, -uLight), 0.0);
+    float d = length(world.xyz - uEye) * uFogDensity;
+    vColour = mix(iColour.rgb * light, uFog, clamp(1.0 - exp(-d * d), 0.0, 1.0));
+    gl_Position = uViewProj * world;
+})";
+
+const char* kFragment = R"(#version 330 core
+in vec3 vColour;
+out vec4 fragColor;
+void main() { fragColor = vec4(vColour, 1.0); })";
+
+struct Instance {
+    glm::mat4 model;
+    glm::vec4 colour;
+    glm::mat3 normal;
+};
+
+int ShapeIndex(Primitive p) {
+    switch (p) {
+        case Primitive::Sphere:
+            return 1;
+        case Primitive::Cylinder:
+            return 2;
+        case Primitive::Cone:
+            return 3;
+        default:
+            return 0;
+    }
+}
+
+std::vector<Vertex> ShapeVertices(int shape, std::vector<unsigned>& idx) {
+    switch (shape) {
+        case 1:
+            return SphereVertices(idx, 7, 4);
+        case 2:
+            return CylinderVertices(idx, 7);
+        case 3:
+            return ConeVertices(idx, 8);
+        default:
+            return BoxVertices(idx);
+    }
+}
+
+bool Outside(const glm::mat4& m, const glm::vec3& lo, const glm::vec3& hi) {
+    glm::vec4 c[8];
+    for (int i = 0; i < 8; ++i)
+        c[i] = m * glm::vec4(i & 1 ? hi.x : lo.x, i & 2 ? hi.y : lo.y, i & 4 ? hi.z : lo.z, 1.0f);
+    for (int axis = 0; axis < 3; ++axis)
+        for (float sign : {-1.0f, 1.0f}) {
+            bool all = true;
+            for (const glm::vec4& p : c) all = all && sign * p[axis] > p.w;
+            if (all) return true;
+        }
+    return false;
+}
+
+}  // namespace
+
+SceneryRenderer::SceneryRenderer() : program_(kVertex, kFragment) {
+    for (int s = 0; s < kShapes; ++s) {
+        std::vector<unsigned> idx;
+        const std::vector<Vertex> v = ShapeVertices(s, idx);
+        Shape& shape = shapes_[static_cast<std::size_t>(s)];
+        glGenVertexArrays(1, &shape.vao);
+        glBindVertexArray(shape.vao);
+        glGenBuffers(1, &shape.vbo);
+        glBindBuffer(GL_ARRAY_BUFFER, shape.vbo);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(v.size() * sizeof(Vertex)), v.data(),
+                     GL_STATIC_DRAW);
+        glGenBuffers(1, &shape.ibo);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, shape.ibo);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                     static_cast<GLsizeiptr>(idx.size() * sizeof(unsigned)), idx.data(),
+                     GL_STATIC_DRAW);
+        glEnableVertexAttribArray(0);
+        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), nullptr);
+        glEnableVertexAttribArray(1);
+        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                              reinterpret_cast<void*>(sizeof(glm::vec3)));
+        for (unsigned a = 2; a <= 9; ++a) {
+            glEnableVertexAttribArray(a);
+            glVertexAttribDivisor(a, 1);
+        }
+        shape.indexCount = static_cast<int>(idx.size());
+        // Only the sphere winds all its faces one way; the others are drawn two-sided.
+        shape.frontFace = s == 1 ? GL_CCW : 0;
+    }
+    glBindVertexArray(0);
+}
+
+SceneryRenderer::~SceneryRenderer() {
+    for (auto& [batch, built] : built_) Release(built);
+    for (Shape& s : shapes_) {
+        glDeleteBuffers(1, &s.ibo);
+        glDeleteBuffers(1, &s.vbo);
+        glDeleteVertexArrays(1, &s.vao);
+    }
+}
+
+void SceneryRenderer::Release(Built& built) {
+    for (Cell& c : built.cells) glDeleteBuffers(1, &c.instances);
+    built.cells.clear();
+}
+
+const SceneryRenderer::Built& SceneryRenderer::Prepare(const SceneryBatch& batch) {
+    Built& built = built_[&batch];
+    if (built.version == batch.version && built.pieces == batch.pieces.size()) return built;
+    Release(built);
+    built.version = batch.version;
+    built.pieces = batch.pieces.size();
+    // Cells keyed by their grid coordinates; each holds its pieces per shape.
+    std::map<std::pair<int, int>, std::array<std::vector<Instance>, kSlots>> grid;
+    std::map<std::pair<int, int>, Cell> bounds;
+    for (const SceneryPiece& p : batch.pieces) {
+        const glm::vec3 at(p.model[3]);
+        const std::pair<int, int> key{static_cast<int>(std::floor(at.x / kCellSize)),
+                                      static_cast<int>(std::floor(at.z / kCellSize))};
+        const float largest =
+            std::max({glm::length(glm::vec3(p.model[0])), glm::length(glm::vec3(p.model[1])),
+                      glm::length(glm::vec3(p.model[2]))});
+        const int slot = ShapeIndex(p.shape) + (largest < kSmallPiece ? kShapes : 0);
+        const glm::vec3 reach(glm::length(glm::vec3(p.model[0])) +
+                              glm::length(glm::vec3(p.model[1])) +
+                              glm::length(glm::vec3(p.model[2])));
+        Cell& cell = bounds[key];
+        cell.min = glm::min(cell.min, at - reach * 0.5f);
+        cell.max = glm::max(cell.max, at + reach * 0.5f);
+        grid[key][static_cast<std::size_t>(slot)].push_back(
+            {p.model, p.colour, glm::transpose(glm::inverse(glm::mat3(p.model)))});
+    }
+    for (auto& [key, perShape] : grid) {
+        Cell cell = bounds[key];
+        std::vector<Instance> all;
+        for (int s = 0; s < kSlots; ++s) {
+            const auto& list = perShape[static_cast<std::size_t>(s)];
+            cell.first[static_cast<std::size_t>(s)] = static_cast<int>(all.size());
+            cell.count[static_cast<std::size_t>(s)] = static_cast<int>(list.size());
+            all.insert(all.end(), list.begin(), list.end());
+        }
+        glGenBuffers(1, &cell.instances);
+        glBindBuffer(GL_ARRAY_BUFFER, cell.instances);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(all.size() * sizeof(Instance)),
+                     all.data(), GL_STATIC_DRAW);
+        built.cells.push_back(cell);
+    }
+    return built;
+}
+
+int SceneryRenderer::Draw(const SceneryBatch& batch, const glm::mat4& viewProj,
+                          const glm::vec3& eye, const WorldLook& look, float drawDistance,
+                          float smallDistance) {
+    const Built& built = Prepare(batch);
+    if (built.cells.empty()) return 0;
+    glUseProgram(program_.id());
+    glUniformMatrix4fv(program_.Uniform("uViewProj"), 1, GL_FALSE, glm::value_ptr(viewProj));
+    glUniform3fv(program_.Uniform("uLight"), 1, glm::value_ptr(look.lightDirection));
+    glUniform3fv(program_.Uniform("uSun"), 1, glm::value_ptr(look.sun));
+    glUniform3fv(program_.Uniform("uAmbient"), 1, glm::value_ptr(look.ambient));
+    glUniform3fv(program_.Uniform("uEye"), 1, glm::value_ptr(eye));
+    glUniform3fv(program_.Uniform("uFog"), 1, glm::value_ptr(look.sky));
+    glUniform1f(program_.Uniform("uFogDensity"), look.fogDensity);
+    int drawn = 0;
+    for (const Cell& cell : built.cells) {
+        const glm::vec3 nearest = glm::clamp(eye, cell.min, cell.max);
+        const float distance =
+            glm::distance(glm::vec2(nearest.x, nearest.z), glm::vec2(eye.x, eye.z));
+        if (distance > drawDistance || Outside(viewProj, cell.min, cell.max)) continue;
+        for (std::size_t slot = 0; slot < kSlots; ++slot) {
+            if (cell.count[slot] == 0 || (slot >= kShapes && distance > smallDistance)) continue;
+            const std::size_t s = slot % kShapes;
+            const Shape& shape = shapes_[s];
+            // Closed shapes hide their back faces: skip rasterising them.
+            if (shape.frontFace) {
+                glEnable(GL_CULL_FACE);
+                glFrontFace(shape.frontFace);
+            } else {
+                glDisable(GL_CULL_FACE);
+            }
+            glBindVertexArray(shape.vao);
+            glBindBuffer(GL_ARRAY_BUFFER, cell.instances);
+            const auto base = static_cast<std::size_t>(cell.first[slot]) * sizeof(Instance);
+            auto at = [base](std::size_t offset) { return reinterpret_cast<void*>(base + offset); };
+            for (unsigned column = 0; column < 4; ++column)
+                glVertexAttribPointer(2 + column, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
+                                      at(column * sizeof(glm::vec4)));
+            glVertexAttribPointer(6, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
+                                  at(offsetof(Instance, colour)));
+            for (unsigned column = 0; column < 3; ++column)
+                glVertexAttribPointer(7 + column, 3, GL_FLOAT, GL_FALSE, sizeof(Instance),
+                                      at(offsetof(Instance, normal) + column * sizeof(glm::vec3)));
+            glDrawElementsInstanced(GL_TRIANGLES, shape.indexCount, GL_UNSIGNED_INT, nullptr,
+                                    cell.count[slot]);
+            drawn += cell.count[slot];
+        }
+    }
+    glDisable(GL_CULL_FACE);
+    glBindVertexArray(0);
+    return drawn;
+}
+
+}  // namespace gf::render

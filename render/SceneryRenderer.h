@@ -1,0 +1,62 @@
+#pragma once
+
+#include <array>
+#include <glm/glm.hpp>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "render/GlProgram.h"
+#include "render/WorldLook.h"
+
+namespace gf {
+class SceneryBatch;
+}
+
+namespace gf::render {
+
+// Draws scenery batches with one instanced draw per shape and area: the pieces are sorted into
+// square cells once, and each frame only the cells in view and nearer than the draw distance
+// are drawn. The shapes are low-poly, as many of them stand on screen at once.
+class SceneryRenderer {
+  public:
+    SceneryRenderer();
+    ~SceneryRenderer();
+    SceneryRenderer(const SceneryRenderer&) = delete;
+    SceneryRenderer& operator=(const SceneryRenderer&) = delete;
+
+    // Pieces smaller than kSmallPiece (posts, rails, wires) stop at `smallDistance`, the
+    // others at `drawDistance`. Returns the number of pieces drawn.
+    int Draw(const SceneryBatch& batch, const glm::mat4& viewProj, const glm::vec3& eye,
+             const WorldLook& look, float drawDistance, float smallDistance);
+
+    static constexpr float kCellSize = 96.0f;
+    static constexpr float kSmallPiece = 2.5f;  // largest side, world units
+
+  private:
+    static constexpr int kShapes = 4;           // box, sphere, cylinder, cone
+    static constexpr int kSlots = 2 * kShapes;  // large pieces by shape, then small ones
+    struct Shape {
+        unsigned vao = 0, vbo = 0, ibo = 0;
+        int indexCount = 0;
+        unsigned frontFace = 0;  // winding of the front faces; 0 draws both sides
+    };
+    struct Cell {
+        unsigned instances = 0;  // buffer of every piece of the cell, grouped by shape
+        std::array<int, kSlots> first{}, count{};
+        glm::vec3 min{1e9f}, max{-1e9f};
+    };
+    struct Built {
+        int version = -1;
+        std::size_t pieces = 0;
+        std::vector<Cell> cells;
+    };
+    const Built& Prepare(const SceneryBatch& batch);
+    void Release(Built& built);
+
+    GlProgram program_;
+    std::array<Shape, kShapes> shapes_;
+    std::map<const SceneryBatch*, Built> built_;
+};
+
+}  // namespace gf::render

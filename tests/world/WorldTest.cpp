@@ -1,0 +1,174 @@
+#include <gtest/gtest.h>
+
+#include "engine/SceneManager.h"
+#include "hazards/TornadoAI.h"
+#include "physics/Collider.h"
+#include "physics/Rigidbody.h"
+#include "support/GamePlayFixture.h"
+#include "ui/Slider.h"
+#include "ui/Text.h"
+#include "view/Environment.h"
+#include "view/GroundMarks.h"
+#include "view/GroundRing.h"
+#include "view/ParticleField.h"
+#include "view/SceneryBatch.h"
+#include "world/ChapterLook.h"
+#include "world/WorldTerrain.h"
+#include "world/ZoneStayBar.h"
+
+namespace gf::test {
+namespace {
+
+using Type = world::ChapterLook::Type;
+
+TEST(ChapterLookTest, TenSnowTenFarmlandThenDesert) {
+    const std::pair<int, Type> cases[] = {{1, Type::Snow},   {10, Type::Snow},   {11, Type::Green},
+                                          {20, Type::Green}, {21, Type::Desert}, {25, Type::Desert},
+                                          {0, Type::Snow},   {26, Type::Desert}};
+    for (const auto& [level, type] : cases)
+        EXPECT_EQ(world::ChapterLook::ForLevel(level).type, type) << "level " << level;
+}
+
+TEST(ZoneStayBarTest, FillsTowardTheWinAndStaysWithinTheBar) {
+    const std::tuple<float, float, float> cases[] = {{0.0f, 2.0f, 0.0f},  {1.05f, 2.0f, 0.5f},
+                                                     {2.1f, 2.0f, 1.0f},  {5.0f, 2.0f, 1.0f},
+                                                     {-1.0f, 2.0f, 0.0f}, {0.05f, 0.0f, 0.5f}};
+    for (const auto& [counter, threshold, share] : cases)
+        EXPECT_NEAR(world::ZoneStayBar::Progress(counter, threshold), share, 1e-5f)
+            << counter << " of " << threshold;
+}
+
+TEST(GroundMarksTest, NewestReplaceOldestWhenFull) {
+    GroundMarks marks;
+    marks.capacity = 3;
+    for (int i = 0; i < 5; ++i) {
+        GroundQuad q;
+        q.colour.w = static_cast<float>(i);
+        marks.Add(q);
+    }
+    ASSERT_EQ(marks.quads().size(), 3u);
+    EXPECT_EQ(marks.quads()[0].colour.w, 3.0f);
+    EXPECT_EQ(marks.quads()[1].colour.w, 4.0f);
+    EXPECT_EQ(marks.quads()[2].colour.w, 2.0f);
+}
+
+TEST(WorldTerrainTest, BankRisesOnlyPastThePlayableSquare) {
+    EXPECT_EQ(world::WorldTerrain::BankRise(0, 0), 0.0f);
+    EXPECT_EQ(world::WorldTerrain::BankRise(400, -400), 0.0f);
+    EXPECT_GT(world::WorldTerrain::BankRise(world::WorldTerrain::kPlayHalf, 0), 1.0f);
+    EXPECT_GT(world::WorldTerrain::BankRise(0, -500), 20.0f);
+}
+
+// The gameplay scene of a given level.
+struct LevelWorld : GamePlayFixture, ::testing::WithParamInterface<int> {
+    void Prepare() override { progress::LevelInfo::UseBuiltIn(GetParam()); }
+    Scene& scene() { return engine->scene(); }
+};
+
+TEST_P(LevelWorld, ChapterSetsTheEnvironmentTypeAndLook) {
+    const world::ChapterLook look = world::ChapterLook::ForLevel(GetParam());
+    EXPECT_EQ(gm().enviornment, look.type);
+    const auto* environment = scene().FindObjectOfType<Environment>();
+    ASSERT_NE(environment, nullptr);
+    EXPECT_EQ(environment->sky, look.sky);
+    EXPECT_EQ(environment->groundLow, look.groundLow);
+    const auto* fall = Find("Snowfall")->GetComponent<ParticleField>();
+    EXPECT_EQ(fall->color, look.fallColour);
+}
+
+TEST_P(LevelWorld, WallsAllRoundWithTheWaypointsInside) {
+    int walls = 0;
+    for (const auto& o : scene().objects())
+        if (o->name() == "MapEdge" && o->GetComponent<BoxCollider>()) ++walls;
+    EXPECT_EQ(walls, 4);
+    const float half = world::WorldTerrain::kPlayHalf;
+    for (const Transform* w : Find("WayPoints")->transform().children()) {
+        const glm::vec3 p = w->position();
+        EXPECT_LT(std::max(std::abs(p.x), std::abs(p.z)), half - 50.0f) << w->gameObject().name();
+    }
+}
+
+TEST_P(LevelWorld, LandmarksFromTheSeedNoneSolidNearTheSpawn) {
+    const auto* batch = scene().FindObjectOfType<SceneryBatch>();
+    ASSERT_NE(batch, nullptr);
+    EXPECT_GT(batch->pieces.size(), 300u);
+    EXPECT_GT(batch->shadows.size(), 100u);
+    const glm::vec3 spawn = Find("SpawnPoint")->transform().position();
+    int solids = 0;
+    for (const auto& o : scene().objects()) {
+        if (o->name() == "MapEdge" || !o->GetComponent<BoxCollider>() ||
+            o->GetComponent<Rigidbody>() || o->transform().parent())
+            continue;
+        ++solids;
+        const glm::vec3 p = o->transform().position();
+        EXPECT_GT(glm::distance(glm::vec2(p.x, p.z), glm::vec2(spawn.x, spawn.z)), 30.0f)
+            << o->name() << " at " << p.x << ", " << p.z;
+    }
+    EXPECT_GT(solids, 50);
+}
+
+INSTANTIATE_TEST_SUITE_P(OneLevelPerChapter, LevelWorld, ::testing::Values(1, 12, 22));
+
+struct LevelOne : GamePlayFixture {
+    void Prepare() override { progress::LevelInfo::UseBuiltIn(1); }
+};
+
+TEST_F(LevelOne, ArrowKeptOneUnitUpItsShapeOverTheRoof) {
+    StepFrames(*engine, 30);
+    const glm::vec3 car = Find("player")->transform().position();
+    const glm::vec3 arrow = Find("Arrow")->transform().position();
+    EXPECT_NEAR(glm::distance(arrow, car + glm::vec3(0, 1, 0)), 0.0f, 1e-3f);
+    // The drawn shape floats well over the roof and points at the tornado's side.
+    EXPECT_GT(Find("ArrowShape")->transform().position().y, car.y + 3.0f);
+    EXPECT_TRUE(Active("ArrowHead"));
+    const glm::vec3 tornado = Find("tornado")->transform().position() - car;
+    const glm::vec3 pointing = Find("Arrow")->transform().forward();
+    EXPECT_GT(glm::dot(glm::normalize(glm::vec2(pointing.x, pointing.z)),
+                       glm::normalize(glm::vec2(tornado.x, tornado.z))),
+              0.99f);
+}
+
+TEST_F(LevelOne, SameSeedSameLandmarks) {
+    const auto* first = engine->scene().FindObjectOfType<SceneryBatch>();
+    const std::vector<SceneryPiece> pieces = first->pieces;
+    ASSERT_TRUE(engine->scenes().SwitchNow("GamePlay"));
+    engine->Step(kFrame);
+    const auto* again = engine->scene().FindObjectOfType<SceneryBatch>();
+    ASSERT_EQ(again->pieces.size(), pieces.size());
+    for (std::size_t i = 0; i < pieces.size(); i += 37)
+        EXPECT_EQ(again->pieces[i].model, pieces[i].model) << "piece " << i;
+}
+
+TEST_F(LevelOne, RingAtTheZoneRadiusAndStayBarFillsThenEmpties) {
+    auto* tornado = engine->scene().FindObjectOfType<hazards::TornadoAI>();
+    ASSERT_NE(tornado, nullptr);
+    const float radius = tornado->gameObject().GetComponent<SphereCollider>()->radius;
+    StepFrames(*engine, 2);
+    EXPECT_FLOAT_EQ(Find("DangerZoneRing")->GetComponent<GroundRing>()->radius, radius);
+    EXPECT_EQ(radius, 75.0f);  // 80 less level 1's 5
+    auto* bar = Find("zoneStayBar")->GetComponent<Slider>();
+    EXPECT_FALSE(Active("zoneCounterGlow"));
+    // Into the zone, away from the core, and stay there.
+    GameObject* player = Find("player");
+    auto park = [&](float distance) {
+        const glm::vec3 c = tornado->transform().position();
+        player->transform().SetPosition(c + glm::vec3(distance, 2.0f, 0.0f));
+        player->GetComponent<Rigidbody>()->SetVelocity(glm::vec3(0.0f));
+    };
+    for (int i = 0; i < 60 * 5 + 30; ++i) {
+        park(50.0f);
+        engine->Step(kFrame);
+    }
+    EXPECT_TRUE(Active("zoneCounterGlow"));
+    EXPECT_NEAR(bar->value(), 1.1f / 2.1f, 0.03f);  // 5.5 s: 1.1 of the 2.1 units to pass
+    EXPECT_EQ(Find("dangerZoneTimerText")->GetComponent<Text>()->text, "1/2 Sec");
+    for (int i = 0; i < 30; ++i) {
+        park(200.0f);
+        engine->Step(kFrame);
+    }
+    EXPECT_FALSE(Active("zoneCounterGlow"));
+    EXPECT_EQ(bar->value(), 0.0f);
+}
+
+}  // namespace
+}  // namespace gf::test
