@@ -33,7 +33,7 @@ struct Bench {
 
     explicit Bench(DrivetrainMeasure::Rig rig) {
         engine = std::make_unique<Engine>(
-            EngineConfig{"", BuildSettings::Defaults(), 1, RuntimePlatform::Desktop});
+            EngineConfig{"", BuildSettings::Defaults(), 1, RuntimePlatform::Desktop, {}});
         engine->scenes().SetBuildList(
             {{progress::scenenames::kDrivetrainDemo, scenes::BuildDrivetrainDemoScene}});
         engine->scenes().SwitchNow(0);

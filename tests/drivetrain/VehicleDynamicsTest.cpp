@@ -31,7 +31,7 @@ struct DemoDriveTest : ::testing::Test {
     std::unique_ptr<Engine> engine;
     void SetUp() override {
         engine = std::make_unique<Engine>(
-            EngineConfig{"", BuildSettings::Defaults(), 1, RuntimePlatform::Desktop});
+            EngineConfig{"", BuildSettings::Defaults(), 1, RuntimePlatform::Desktop, {}});
         engine->scenes().SetBuildList({{"Drivetrain Demo", scenes::BuildDrivetrainDemoScene}});
         engine->scenes().SwitchNow(0);
         StepFrames(*engine, 50, kStep);
