@@ -53,7 +53,8 @@ std::shared_ptr<TerrainData> TerrainData::Generate(std::uint32_t seed, int sampl
             float h = ValueNoise(seed, wx, wz) +
                       0.35f * ValueNoise(seed + 1, wx * 2.3f, wz * 2.3f) +
                       0.12f * ValueNoise(seed + 2, wx * 5.1f, wz * 5.1f);
-            raw[static_cast<std::size_t>(z * data->samples_ + x)] = h;
+            const auto row = static_cast<std::size_t>(z) * static_cast<std::size_t>(data->samples_);
+            raw[row + static_cast<std::size_t>(x)] = h;
             lo = std::min(lo, h);
             hi = std::max(hi, h);
         }
@@ -66,7 +67,8 @@ std::shared_ptr<TerrainData> TerrainData::Generate(std::uint32_t seed, int sampl
 }
 
 void TerrainData::SetSample(int x, int z, float h) {
-    heights_[static_cast<std::size_t>(z * samples_ + x)] = h;
+    const auto row = static_cast<std::size_t>(z) * static_cast<std::size_t>(samples_);
+    heights_[row + static_cast<std::size_t>(x)] = h;
     minHeight_ = *std::min_element(heights_.begin(), heights_.end());
     maxHeight_ = *std::max_element(heights_.begin(), heights_.end());
 }
