@@ -1,9 +1,14 @@
 #!/usr/bin/env bash
-# Sets up, builds (Debug, address and undefined-behaviour sanitizers) and runs every test.
+# Sets up, builds (Debug, address and undefined-behaviour sanitizers) and runs every test, then
+# the format and lint checks (scripts/lint.sh) when clang-format and clang-tidy are installed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup-deps.sh
 cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DGALEFORCE_SANITIZE=ON >/dev/null
 cmake --build build-test -j"$(nproc)"
-cd build-test
-ctest --output-on-failure -j"$(nproc)"
+(cd build-test && ctest --output-on-failure -j"$(nproc)")
+if command -v clang-format >/dev/null && command -v clang-tidy >/dev/null; then
+  scripts/lint.sh
+else
+  echo "clang-format or clang-tidy not found: the format and lint checks are skipped."
+fi
