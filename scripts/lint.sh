@@ -13,7 +13,8 @@ else
   mapfile -t files < <(find . -path './build*' -prune -o -type f \( -name '*.cpp' -o -name '*.h' \) -print)
 fi
 echo "clang-format: ${#files[@]} files"
-clang-format --dry-run -Werror "${files[@]}"
+failed=()
+clang-format --dry-run -Werror "${files[@]}" || failed+=(clang-format)
 
 # A compile database of its own: configuring only, no build. No sanitizers, no tests, and no
 # -Werror: the compiler is GCC, clang-tidy's front end is clang and warns of other things.
@@ -24,14 +25,14 @@ mapfile -t sources < <(sed -n 's/^ *"file": "\(.*\)",\{0,1\}$/\1/p' build-lint/c
 
 echo "clang-tidy: ${#sources[@]} sources, $jobs at a time"
 log=build-lint/clang-tidy.log
-status=0
 printf '%s\n' "${sources[@]}" |
   xargs -P "$jobs" -n 1 clang-tidy -p build-lint --quiet --warnings-as-errors='*' \
-    --header-filter="^$root/" >"$log" 2>&1 || status=$?
+    --header-filter="^$root/" >"$log" 2>&1 || failed+=(clang-tidy)
 # clang prints a count of the warnings it suppressed (system headers) for every file.
 grep -v -E '^[0-9]+ warnings? (and [0-9]+ errors? )?generated\.$' "$log" || true
-if [ "$status" -ne 0 ]; then
-  echo "clang-tidy found something (above)." >&2
+
+if [ ${#failed[@]} -ne 0 ]; then
+  echo "lint: ${failed[*]} found something (above)." >&2
   exit 1
 fi
-echo "clang-tidy: clean"
+echo "lint: clean"
