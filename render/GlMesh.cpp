@@ -8,15 +8,6 @@
 
 namespace gf::render {
 
-namespace {
-
-// GL takes an offset into the bound buffer in the place of a pointer.
-const void* BufferOffset(std::size_t bytes) {
-    return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr)
-}
-
-}  // namespace
-
 GlMesh::GlMesh(const std::vector<Vertex>& vertices, const std::vector<unsigned>& indices)
     : count_(static_cast<int>(indices.size())) {
     glGenVertexArrays(1, &vao_);
@@ -32,10 +23,10 @@ GlMesh::GlMesh(const std::vector<Vertex>& vertices, const std::vector<unsigned>&
                  GL_STATIC_DRAW);
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex),
-                          BufferOffset(offsetof(Vertex, position)));
+                          reinterpret_cast<void*>(offsetof(Vertex, position)));
     glEnableVertexAttribArray(1);
     glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex),
-                          BufferOffset(offsetof(Vertex, normal)));
+                          reinterpret_cast<void*>(offsetof(Vertex, normal)));
     glBindVertexArray(0);
 }
 
