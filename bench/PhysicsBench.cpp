@@ -30,8 +30,9 @@ class Counter : public gf::Component {
 };
 
 glm::vec3 RockStart(int i) {
-    return kTornado + glm::vec3(static_cast<float>(i % 5) * 3.0f - 6.0f,
-                                10.0f + static_cast<float>(i / 5) * 2.0f, 0.0f);
+    const int column = i % 5, row = i / 5;
+    return kTornado + glm::vec3(static_cast<float>(column) * 3.0f - 6.0f,
+                                10.0f + static_cast<float>(row) * 2.0f, 0.0f);
 }
 
 void BM_GameplayWorldStep(benchmark::State& state) {

@@ -59,8 +59,9 @@ void BuildLevelSelectionScene(Scene& scene) {
         screen.chapters.emplace_back(&chapter);
         for (int i = 0; i < kPerPage && page * kPerPage + i < kLevels; ++i) {
             const int level = page * kPerPage + i + 1;
-            const glm::vec2 at{320.0f + 160.0f * static_cast<float>(i % 5),
-                               210.0f + 150.0f * static_cast<float>(i / 5)};
+            const int column = i % 5, row = i / 5;
+            const glm::vec2 at{320.0f + 160.0f * static_cast<float>(column),
+                               210.0f + 150.0f * static_cast<float>(row)};
             screen.LevelBtns.emplace_back(&LevelButton(scene, screen, level, at, chapter));
         }
     }

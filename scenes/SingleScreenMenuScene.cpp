@@ -96,8 +96,9 @@ void BuildSingleScreenMenuScene(Scene& scene) {
     GameObject& container = scene.CreateObject("BtnContainer", &levels);
     menu.BtnContainer = &container;
     for (int i = 0; i < 25; ++i) {
-        const glm::vec2 at{440.0f + 130.0f * static_cast<float>(i % 5),
-                           190.0f + 75.0f * static_cast<float>(i / 5)};
+        const int column = i % 5, row = i / 5;
+        const glm::vec2 at{440.0f + 130.0f * static_cast<float>(column),
+                           190.0f + 75.0f * static_cast<float>(row)};
         AddButton(
             scene, "SelectLevel(" + std::to_string(i) + ")", std::to_string(i + 1), at, {110, 60},
             [m, i] { m->SelectLevel(i); }, &container)

@@ -95,12 +95,14 @@ void BuildVehicleSelectionScene(Scene& scene) {
     garage.LeftBtn = &left;
     garage.RightBtn =
         &AddButton(scene, "RightBtnFun", ">", {1190, 420}, {90, 120}, [g] { g->RightBtnFun(); });
-    for (int i = 0; i < 5; ++i)
+    for (int i = 0; i < 5; ++i) {
+        const int column = i % 3, row = i / 3;
         AddButton(
             scene, "CarSelect(" + std::to_string(i) + ")", std::to_string(i + 1),
-            {1050.0f + 45.0f * static_cast<float>(i % 3),
-             220.0f + 60.0f * static_cast<float>(i / 3)},
+            {1050.0f + 45.0f * static_cast<float>(column),
+             220.0f + 60.0f * static_cast<float>(row)},
             {40, 50}, [g, i] { g->CarSelect(i); }, nullptr, kQuiet);
+    }
     GameObject& select =
         AddButton(scene, "SelectBtn", "", {640, 640}, {300, 90}, [g] { g->SelectBtn(); });
     AddLabel(scene, "SelectLabel", "Select", {640, 640}, {300, 90}, 60, &select);

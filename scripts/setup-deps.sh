@@ -7,7 +7,7 @@ packages=(
   xvfb xauth libgl1-mesa-dri libgl-dev mesa-utils libepoxy-dev libsdl2-dev fonts-dejavu-core
   libglm-dev libstb-dev libimgui-dev libbullet-dev librecast-dev
   libsqlite3-dev libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev nlohmann-json3-dev
-  lintian desktop-file-utils strace clang libclang-rt-dev
+  lintian desktop-file-utils strace clang libclang-rt-dev clang-format clang-tidy
 )
 
 missing=()

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Sets up, builds (Debug, address and undefined-behaviour sanitizers) and runs every test, then
-# gives the two input parsers a short fuzzing run (about 20 s) when clang is installed.
+# gives the two input parsers a short fuzzing run (about 20 s) when clang is installed, then runs
+# the format and lint checks (scripts/lint.sh) when clang-format and clang-tidy are installed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup-deps.sh
@@ -11,4 +12,9 @@ if command -v clang++ >/dev/null; then
   scripts/fuzz.sh 9
 else
   echo "clang++ not found: the fuzzers are skipped."
+fi
+if command -v clang-format >/dev/null && command -v clang-tidy >/dev/null; then
+  scripts/lint.sh
+else
+  echo "clang-format or clang-tidy not found: the format and lint checks are skipped."
 fi

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -82,13 +83,13 @@ bool OpenWindow(Window& w, Log& log) {
 }
 
 bool WritePng(const std::string& file, int width, int height) {
-    std::vector<unsigned char> pixels(static_cast<size_t>(width * height * 3));
+    std::vector<unsigned char> pixels(static_cast<size_t>(width) * static_cast<size_t>(height) * 3);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadBuffer(GL_BACK);
     glReadPixels(0, 0, width, height, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
     // OpenGL's rows start at the bottom.
     std::vector<unsigned char> flipped(pixels.size());
-    const size_t row = static_cast<size_t>(width * 3);
+    const size_t row = static_cast<size_t>(width) * 3;
     for (int y = 0; y < height; ++y)
         std::copy_n(&pixels[static_cast<size_t>(height - 1 - y) * row], row,
                     &flipped[static_cast<size_t>(y) * row]);
@@ -109,7 +110,7 @@ double Percentile(std::vector<double> v, double p) {
     if (v.empty()) return 0.0;
     std::sort(v.begin(), v.end());
     return v[std::min(v.size() - 1,
-                      static_cast<size_t>(p * static_cast<double>(v.size() - 1) + 0.5))];
+                      static_cast<size_t>(std::lround(p * static_cast<double>(v.size() - 1))))];
 }
 
 class Desktop {

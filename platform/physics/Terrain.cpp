@@ -59,7 +59,8 @@ std::shared_ptr<TerrainData> TerrainData::Generate(std::uint32_t seed, int sampl
             float h = ValueNoise(seed, wx, wz) +
                       0.35f * ValueNoise(seed + 1, wx * 2.3f, wz * 2.3f) +
                       0.12f * ValueNoise(seed + 2, wx * 5.1f, wz * 5.1f);
-            raw[static_cast<std::size_t>(z * data->samples_ + x)] = h;
+            const auto row = static_cast<std::size_t>(z) * static_cast<std::size_t>(data->samples_);
+            raw[row + static_cast<std::size_t>(x)] = h;
             lo = std::min(lo, h);
             hi = std::max(hi, h);
         }

@@ -25,7 +25,9 @@ class TerrainData {
     float minHeight() const { return minHeight_; }
     float maxHeight() const { return maxHeight_; }
     float Sample(int x, int z) const {
-        return heights_[static_cast<std::size_t>(z * samples_ + x)];
+        // Widened before the product: a large grid overflows int.
+        const auto row = static_cast<std::size_t>(z) * static_cast<std::size_t>(samples_);
+        return heights_[row + static_cast<std::size_t>(x)];
     }
     // Every height at once, row by row (z major); a list of the wrong size is ignored.
     void SetHeights(const std::vector<float>& heights);

@@ -21,7 +21,8 @@ TEST_F(RockAndHealthTest, PoolOfThreeThrowsAtTwoFourSixNoneAtEightFirstAgainAtTe
     ASSERT_EQ(rocks.size(), 3u);
     for (const auto& r : rocks) EXPECT_FALSE(r->activeSelf());
     double entered = -1.0;
-    while (entered < 0) {
+    for (int frame = 0; entered < 0; ++frame) {
+        ASSERT_LT(frame, 3600) << "the tornado did not reach the vehicle in 60 s";
         engine->Step(kFrame);
         if (tornado().playerInside()) entered = engine->time().time();
     }

@@ -66,7 +66,8 @@ TEST_F(TornadoAITest, LeavingResetsTheCounterAndParksTheTornadoForGood) {
     setup.spawnDistance = 40.0f;
     Load();
     // Wherever it started, keep the vehicle 40 units away until the counter reaches 1.9.
-    while (tornado().dangerZoneTimerValue() < 1.9f) {
+    for (int frame = 0; tornado().dangerZoneTimerValue() < 1.9f; ++frame) {
+        ASSERT_LT(frame, 600) << "the counter stayed below 1.9 for 10 s";
         PlaceVehicle(40.0f);
         engine->Step(kFrame);
     }

@@ -66,8 +66,8 @@ int Hud(const char* file) {
     double sum = 0, sq = 0;
     const int n = p.w * p.h;
     for (int i = 0; i < n; ++i) {
-        const double l = 0.3 * p.data.get()[i * 3] + 0.59 * p.data.get()[i * 3 + 1] +
-                         0.11 * p.data.get()[i * 3 + 2];
+        const unsigned char* c = p.data.get() + static_cast<size_t>(i) * 3;
+        const double l = 0.3 * c[0] + 0.59 * c[1] + 0.11 * c[2];
         sum += l;
         sq += l * l;
     }
