@@ -49,9 +49,8 @@ void Transmission::Main(CarController& c, float dt) {
     toEngineRpm = (c.motorAxleCount > 0 ? sum / static_cast<float>(c.motorAxleCount) : 0.0f) *
                   ratio * finalGearRatio;
 
-    if (isShifting) {
-        toWheelTorque = 0.0f;
-    } else if (std::abs(toEngineRpm) > c.engine.maxRpm) {
+    // No drive while shifting, nor past the rev limit in any gear.
+    if (isShifting || std::abs(toEngineRpm) > c.engine.maxRpm) {
         toWheelTorque = 0.0f;
     } else {
         toWheelTorque = fromEngineTorque * finalGearRatio * ratio;
@@ -78,9 +77,7 @@ void Transmission::ChooseGear(CarController& c) {
     const float v = c.velocity, s = c.speed;
     // A refused shift request leaves a shift in progress running.
     if (d == 0 && v < 0.0f) ShiftTo(0);
-    if (gear == 0) {
-        if (d > 0) ShiftUp();
-    } else if (gear == 1) {
+    if (gear <= 1) {  // reverse or neutral
         if (d > 0) ShiftUp();
     } else {
         if (d < 0) {

@@ -101,7 +101,9 @@ int main(int argc, char** argv) {
                                            (y + (sy + 0.5f) / kSamples) / size);
                     r += c.r * c.a, g += c.g * c.a, b += c.b * c.a, a += c.a;
                 }
-            unsigned char* p = &pixels[static_cast<size_t>((y * size + x) * 4)];
+            unsigned char* p = &pixels[(static_cast<size_t>(y) * static_cast<size_t>(size) +
+                                        static_cast<size_t>(x)) *
+                                       4];
             auto byte = [](float f) {
                 return static_cast<unsigned char>(std::lround(std::clamp(f, 0.0f, 1.0f) * 255));
             };

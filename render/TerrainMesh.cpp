@@ -9,6 +9,11 @@ namespace gf::render {
 
 namespace {
 
+// Index of sample (x, z) in a row-major grid n samples wide, widened before the product.
+std::size_t Cell(int z, int n, int x) {
+    return static_cast<std::size_t>(z) * static_cast<std::size_t>(n) + static_cast<std::size_t>(x);
+}
+
 float Hash(int x, int z, std::uint32_t salt) {
     std::uint32_t h = static_cast<std::uint32_t>(x) * 0x85EBCA77u ^
                       static_cast<std::uint32_t>(z) * 0xC2B2AE3Du ^ salt * 0x9E3779B1u;
@@ -55,20 +60,20 @@ std::vector<glm::vec3> GroundColours(const TerrainData& t, const WorldLook& look
             c = glm::mix(c, look.groundPatch, glm::smoothstep(0.5f, 0.72f, patches));
             c = glm::mix(c, look.groundSlope, glm::clamp((1.0f - normal.y) * 9.0f, 0.0f, 1.0f));
             c *= 0.9f + 0.2f * Hash(x, z, 13);
-            out[static_cast<std::size_t>(z * n + x)] = c * look.Light(shadeNormal);
+            out[Cell(z, n, x)] = c * look.Light(shadeNormal);
         }
     return out;
 }
 
 // The mean colour of the samples a coarse vertex stands for, so far chunks keep the near tone.
 glm::vec3 Averaged(const std::vector<glm::vec3>& colours, int n, int gx, int gz, int step) {
-    if (step == 1) return colours[static_cast<std::size_t>(gz * n + gx)];
+    if (step == 1) return colours[Cell(gz, n, gx)];
     glm::vec3 sum(0.0f);
     int count = 0;
     const int r = step / 2;
     for (int z = std::max(0, gz - r); z <= std::min(n - 1, gz + r); ++z)
         for (int x = std::max(0, gx - r); x <= std::min(n - 1, gx + r); ++x, ++count)
-            sum += colours[static_cast<std::size_t>(z * n + x)];
+            sum += colours[Cell(z, n, x)];
     return sum / static_cast<float>(std::max(1, count));
 }
 

@@ -21,8 +21,10 @@ std::shared_ptr<const TerrainData> WorldTerrain::ForChapter(const ChapterLook& c
     const float half = kSize * 0.5f, spacing = data->spacing();
     for (int z = 0; z < kSamples; ++z)
         for (int x = 0; x < kSamples; ++x)
-            heights[static_cast<std::size_t>(z * kSamples + x)] += BankRise(
-                -half + static_cast<float>(x) * spacing, -half + static_cast<float>(z) * spacing);
+            heights[static_cast<std::size_t>(z) * static_cast<std::size_t>(kSamples) +
+                    static_cast<std::size_t>(x)] +=
+                BankRise(-half + static_cast<float>(x) * spacing,
+                         -half + static_cast<float>(z) * spacing);
     data->SetHeights(heights);
     slot = data;
     return slot;

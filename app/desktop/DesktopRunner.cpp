@@ -99,7 +99,7 @@ bool WritePng(const std::string& file, int width, int height) {
 
 // The UI font from the game's data folder; Dear ImGui's own font when it is missing.
 std::string UiFont(Log& log) {
-    const std::string font = DataFolder::ForThisExecutable().fontFile().string();
+    std::string font = DataFolder::ForThisExecutable().fontFile().string();
     std::error_code ec;
     if (!std::filesystem::is_regular_file(font, ec))
         log.Warning("No UI font at " + font + "; using the built-in one");

@@ -7,7 +7,7 @@
 namespace gf {
 class Button;
 class Engine;
-}
+}  // namespace gf
 
 namespace gf::app {
 

@@ -96,7 +96,7 @@ std::string StoreFolder::SetAside(std::string& error) const {
                            .count();
     const std::string base = store_ + ".broken-" + std::to_string(stamp);
     for (int n = 1; n < 1000; ++n) {
-        const std::string aside = n == 1 ? base : base + "-" + std::to_string(n);
+        std::string aside = n == 1 ? base : base + "-" + std::to_string(n);
         if (RenameNoReplace(store_, aside)) {
             for (const char* suffix : kCompanions) RenameNoReplace(store_ + suffix, aside + suffix);
             return aside;

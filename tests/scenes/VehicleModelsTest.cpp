@@ -4,13 +4,13 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <set>
 
-#include "services/QualitySettings.h"
-#include "uieffects/ShowroomWheels.h"
 #include "physics/Collider.h"
 #include "physics/Terrain.h"
 #include "physics/WheelCollider.h"
 #include "scenes/VehicleTemplates.h"
+#include "services/QualitySettings.h"
 #include "support/TestEngine.h"
+#include "uieffects/ShowroomWheels.h"
 #include "vehicle/VehicleController.h"
 #include "view/MeshData.h"
 #include "view/MeshRenderer.h"
