@@ -63,9 +63,10 @@ layout(location = 0) in vec4 aPoint;
 uniform mat4 uViewProj;
 uniform vec3 uEye;
 uniform float uPixels;
+uniform float uMaxPixels;
 void main() {
     gl_Position = uViewProj * vec4(aPoint.xyz, 1.0);
-    gl_PointSize = clamp(aPoint.w * uPixels / max(0.5, length(aPoint.xyz - uEye)), 1.0, 48.0);
+    gl_PointSize = clamp(aPoint.w * uPixels / max(0.5, length(aPoint.xyz - uEye)), 1.0, uMaxPixels);
 })";
 
 const char* kPointFragment = R"(#version 330 core
@@ -144,9 +145,10 @@ const TerrainMesh& SceneRenderer::Terrain(const TerrainData& t, const WorldLook&
 SceneRenderer::Detail SceneRenderer::DetailFor(int tier) {
     // Rasterising many small triangles is what a software renderer pays most for: the low
     // tier draws even the nearest ground from 8-unit cells.
-    static constexpr Detail kTiers[] = {{{-1.0f, 30.0f, 90.0f}, 220.0f, 55.0f, 0.0f, 1.5f},
-                                        {{25.0f, 70.0f, 160.0f}, 340.0f, 150.0f, 120.0f, 1.2f},
-                                        {{60.0f, 150.0f, 320.0f}, 600.0f, 300.0f, 300.0f, 1.0f}};
+    static constexpr Detail kTiers[] = {
+        {{-1.0f, 30.0f, 90.0f}, 220.0f, 55.0f, 0.0f, 1.5f, 16.0f},
+        {{25.0f, 70.0f, 160.0f}, 340.0f, 150.0f, 120.0f, 1.2f, 48.0f},
+        {{60.0f, 150.0f, 320.0f}, 600.0f, 300.0f, 300.0f, 1.0f, 48.0f}};
     return kTiers[std::clamp(tier, 0, 2)];
 }
 
@@ -222,6 +224,9 @@ void SceneRenderer::Draw(Scene& scene, int width, int height, double seconds) {
         const float d = glm::distance(eye, glm::vec3(model[3]));
         (m->color.w < 0.999f ? translucent : opaque).push_back({m, model, d});
     }
+    // Near opaque things first, so the depth test rejects what they hide; far translucent first.
+    std::sort(opaque.begin(), opaque.end(),
+              [](const Item& a, const Item& b) { return a.distance < b.distance; });
     std::sort(translucent.begin(), translucent.end(),
               [](const Item& a, const Item& b) { return a.distance > b.distance; });
 
@@ -284,21 +289,30 @@ void SceneRenderer::Draw(Scene& scene, int width, int height, double seconds) {
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    for (const Item& item : translucent) draw(item);
+    // The big translucent layers (storm cloud, dust, funnel) cover much of the view: their back
+    // faces would double the blended fill.
+    glFrontFace(GL_CCW);
+    for (const Item& item : translucent) {
+        if (item.mesh->primitive == Primitive::Mesh) glEnable(GL_CULL_FACE);
+        draw(item);
+        glDisable(GL_CULL_FACE);
+    }
     glDepthMask(GL_TRUE);
-    DrawParticles(scene, viewProj, eye, height, fov, seconds);
+    DrawParticles(scene, viewProj, eye, height, detail.pointPixels, fov, seconds);
     glDisable(GL_BLEND);
     glBindVertexArray(0);
 }
 
 void SceneRenderer::DrawParticles(Scene& scene, const glm::mat4& viewProj, const glm::vec3& eye,
-                                  int height, float fovY, double seconds) {
+                                  int height, float maxPixels, float fovY, double seconds) {
     auto fields = scene.FindObjectsOfType<ParticleField>();
     if (fields.empty()) return;
     glUseProgram(points_.id());
     glEnable(GL_PROGRAM_POINT_SIZE);
     glUniformMatrix4fv(points_.Uniform("uViewProj"), 1, GL_FALSE, glm::value_ptr(viewProj));
     glUniform3fv(points_.Uniform("uEye"), 1, glm::value_ptr(eye));
+    // Big near flakes cost the most fill: the low setting keeps them smaller.
+    glUniform1f(points_.Uniform("uMaxPixels"), maxPixels);
     glUniform1f(points_.Uniform("uPixels"),
                 static_cast<float>(height) / (2.0f * std::tan(glm::radians(fovY) * 0.5f)));
     glBindVertexArray(pointVao_);

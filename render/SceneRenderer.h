@@ -39,13 +39,14 @@ class SceneRenderer {
         float smallDistance;   // nor small pieces (posts, rails, wires) past this
         float shadowDistance;  // nor scenery shadows past this
         float fogScale;        // thicker fog hides (and spares) the far ground
+        float pointPixels;     // the largest particle on screen, in pixels
     };
     static Detail DetailFor(int tier);
     const TerrainMesh& Terrain(const TerrainData& terrain, const WorldLook& look);
     void DrawGround(Scene& scene, const glm::mat4& viewProj, const glm::vec3& eye,
                     const WorldLook& look, const Detail& detail, double seconds);
     void DrawParticles(Scene& scene, const glm::mat4& viewProj, const glm::vec3& eye, int height,
-                       float fovY, double seconds);
+                       float maxPixels, float fovY, double seconds);
 
     GlProgram lit_;
     GlProgram points_;

@@ -11,6 +11,7 @@
 #include "core/Scene.h"
 #include "engine/Engine.h"
 #include "services/FrameClock.h"
+#include "services/QualitySettings.h"
 #include "ui/Button.h"
 #include "ui/CanvasBox.h"
 #include "ui/CanvasQuery.h"
@@ -30,12 +31,14 @@ ImU32 Colour(const glm::vec4& c) {
     return ImGui::ColorConvertFloat4ToU32(ImVec4(c.x, c.y, c.z, c.w));
 }
 
-void CentredText(ImDrawList& list, ImFont* font, float size, ImVec2 min, ImVec2 max, ImU32 colour,
-                 const std::string& text) {
+// The drop shadow doubles the text's fill; the low quality setting goes without it.
+void CentredText(ImDrawList& list, bool shadow, ImFont* font, float size, ImVec2 min, ImVec2 max,
+                 ImU32 colour, const std::string& text) {
     const ImVec2 extent = font->CalcTextSizeA(size, FLT_MAX, 0.0f, text.c_str());
     const ImVec2 at((min.x + max.x - extent.x) * 0.5f, (min.y + max.y - extent.y) * 0.5f);
-    list.AddText(font, size, ImVec2(at.x + size * 0.05f, at.y + size * 0.06f),
-                 IM_COL32(0, 0, 0, 110), text.c_str());
+    if (shadow)
+        list.AddText(font, size, ImVec2(at.x + size * 0.05f, at.y + size * 0.06f),
+                     IM_COL32(0, 0, 0, 110), text.c_str());
     list.AddText(font, size, at, colour, text.c_str());
 }
 
@@ -108,13 +111,13 @@ void UiRenderer::DrawWidget(ImDrawList& list, const GameObject& object, const Ca
         list.AddRect(min, max, IM_COL32(255, 255, 255, 90), rounding, 0, 2.0f * map.scale);
         if (!button->label.empty())
             CentredText(
-                list, font_, (max.y - min.y) * 0.45f, min, max,
+                list, textShadows_, font_, (max.y - min.y) * 0.45f, min, max,
                 button->interactable ? IM_COL32(255, 255, 255, 255) : IM_COL32(150, 150, 150, 255),
                 button->label);
     }
     if (const Text* text = object.GetComponent<Text>();
         text && text->isActiveAndEnabled() && !text->text.empty())
-        CentredText(list, font_,
+        CentredText(list, textShadows_, font_,
                     static_cast<float>(text->fontSize) * map.scale * std::abs(box.scale.y), min,
                     max, Colour(text->color), text->text);
 }
@@ -122,6 +125,7 @@ void UiRenderer::DrawWidget(ImDrawList& list, const GameObject& object, const Ca
 void UiRenderer::Draw(Scene& scene, int width, int height, const PointerState& pointer,
                       const std::optional<std::string>& notice) {
     ImGuiIO& io = ImGui::GetIO();
+    textShadows_ = !scene.engine().quality().lowDetail();
     io.DisplaySize = ImVec2(static_cast<float>(width), static_cast<float>(height));
     io.DeltaTime = 1.0f / 60.0f;
     ImGui_ImplOpenGL3_NewFrame();
@@ -140,16 +144,16 @@ void UiRenderer::Draw(Scene& scene, int width, int height, const PointerState& p
                         b = map.ToWindow(c + glm::vec2(234, 30));
         list.AddRectFilled(ImVec2(a.x, a.y), ImVec2(b.x, b.y), IM_COL32(250, 250, 240, 235),
                            4.0f * map.scale);
-        CentredText(list, font_, 22.0f * map.scale, ImVec2(a.x, a.y), ImVec2(b.x, b.y),
-                    IM_COL32(60, 60, 70, 255), "AD  ·  Pixa banner");
+        CentredText(list, textShadows_, font_, 22.0f * map.scale, ImVec2(a.x, a.y),
+                    ImVec2(b.x, b.y), IM_COL32(60, 60, 70, 255), "AD  ·  Pixa banner");
     }
     if (ads.lastShownAt() >= 0.0 &&
         scene.engine().time().unscaledTime() - ads.lastShownAt() < 1.5) {
         const glm::vec2 a = map.ToWindow({440, 300}), b = map.ToWindow({840, 420});
         list.AddRectFilled(ImVec2(a.x, a.y), ImVec2(b.x, b.y), IM_COL32(250, 250, 240, 240),
                            10.0f * map.scale);
-        CentredText(list, font_, 28.0f * map.scale, ImVec2(a.x, a.y), ImVec2(b.x, b.y),
-                    IM_COL32(60, 60, 70, 255), "AD  ·  " + ads.lastShown());
+        CentredText(list, textShadows_, font_, 28.0f * map.scale, ImVec2(a.x, a.y),
+                    ImVec2(b.x, b.y), IM_COL32(60, 60, 70, 255), "AD  ·  " + ads.lastShown());
     }
     if (notice) {
         const glm::vec2 c = map.ToWindow({640, 650});
@@ -160,7 +164,8 @@ void UiRenderer::Draw(Scene& scene, int width, int height, const PointerState& p
         const ImVec2 max(c.x + extent.x * 0.5f + 20 * map.scale,
                          c.y + extent.y * 0.5f + 10 * map.scale);
         list.AddRectFilled(min, max, IM_COL32(20, 20, 20, 220), 14.0f * map.scale);
-        CentredText(list, font_, size, min, max, IM_COL32(255, 255, 255, 255), *notice);
+        CentredText(list, textShadows_, font_, size, min, max, IM_COL32(255, 255, 255, 255),
+                    *notice);
     }
     ImGui::Render();
     ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());

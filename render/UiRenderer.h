@@ -41,6 +41,7 @@ class UiRenderer {
                     const PointerState& pointer) const;
 
     ImFont* font_ = nullptr;
+    bool textShadows_ = true;
 };
 
 }  // namespace gf::render

@@ -108,9 +108,13 @@ void MeshBuilder::Triangle(glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::vec3 outw
     if (length < 1e-12f) return;
     n /= length;
     const glm::vec3 hint = glm::transpose(glm::inverse(glm::mat3(placement_))) * outward;
-    if (glm::dot(n, hint) < 0.0f) n = -n;
+    // Every face winds counter-clockwise about its outward normal, so closed shapes can be
+    // drawn with their back faces culled.
+    const bool flip = glm::dot(n, hint) < 0.0f;
+    if (flip) n = -n;
     const auto base = static_cast<unsigned>(mesh_.vertices.size());
-    for (const glm::vec3& p : {pa, pb, pc}) mesh_.vertices.push_back({p, n});
+    for (const glm::vec3& p : {pa, flip ? pc : pb, flip ? pb : pc})
+        mesh_.vertices.push_back({p, n});
     mesh_.indices.insert(mesh_.indices.end(), {base, base + 1, base + 2});
 }
 
