@@ -6,6 +6,7 @@
 #include <cmath>
 #include <glm/gtc/type_ptr.hpp>
 
+#include "render/FrustumCull.h"
 #include "render/GlMesh.h"
 #include "view/SceneryBatch.h"
 
@@ -73,19 +74,6 @@ std::vector<Vertex> ShapeVertices(int shape, std::vector<unsigned>& idx) {
         default:
             return BoxVertices(idx);
     }
-}
-
-bool Outside(const glm::mat4& m, const glm::vec3& lo, const glm::vec3& hi) {
-    glm::vec4 c[8];
-    for (int i = 0; i < 8; ++i)
-        c[i] = m * glm::vec4(i & 1 ? hi.x : lo.x, i & 2 ? hi.y : lo.y, i & 4 ? hi.z : lo.z, 1.0f);
-    for (int axis = 0; axis < 3; ++axis)
-        for (float sign : {-1.0f, 1.0f}) {
-            bool all = true;
-            for (const glm::vec4& p : c) all = all && sign * p[axis] > p.w;
-            if (all) return true;
-        }
-    return false;
 }
 
 }  // namespace
@@ -198,7 +186,7 @@ int SceneryRenderer::Draw(const SceneryBatch& batch, const glm::mat4& viewProj,
         const glm::vec3 nearest = glm::clamp(eye, cell.min, cell.max);
         const float distance =
             glm::distance(glm::vec2(nearest.x, nearest.z), glm::vec2(eye.x, eye.z));
-        if (distance > drawDistance || Outside(viewProj, cell.min, cell.max)) continue;
+        if (distance > drawDistance || BoxOutsideView(viewProj, cell.min, cell.max)) continue;
         for (std::size_t slot = 0; slot < kSlots; ++slot) {
             if (cell.count[slot] == 0 || (slot >= kShapes && distance > smallDistance)) continue;
             const std::size_t s = slot % kShapes;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "physics/Terrain.h"
+#include "render/FrustumCull.h"
 
 namespace gf::render {
 
@@ -120,19 +121,6 @@ std::vector<unsigned> BuildChunk(const TerrainData& t, const std::vector<glm::ve
     return idx;
 }
 
-bool Outside(const glm::mat4& m, const glm::vec3& lo, const glm::vec3& hi) {
-    glm::vec4 c[8];
-    for (int i = 0; i < 8; ++i)
-        c[i] = m * glm::vec4(i & 1 ? hi.x : lo.x, i & 2 ? hi.y : lo.y, i & 4 ? hi.z : lo.z, 1.0f);
-    for (int axis = 0; axis < 3; ++axis)
-        for (float sign : {-1.0f, 1.0f}) {
-            bool all = true;
-            for (const glm::vec4& p : c) all = all && sign * p[axis] > p.w;
-            if (all) return true;
-        }
-    return false;
-}
-
 }  // namespace
 
 TerrainMesh::TerrainMesh(const TerrainData& t, const WorldLook& look) : look_(look) {
@@ -167,7 +155,7 @@ int TerrainMesh::Draw(const glm::mat4& viewProj, const glm::mat4& model, const g
     for (const Chunk& c : chunks_) {
         const glm::vec3 nearest = glm::clamp(local, c.min, c.max);
         const float d = glm::length(glm::vec2(nearest.x - local.x, nearest.z - local.z));
-        if (d > farDistance || Outside(clip, c.min, c.max)) continue;
+        if (d > farDistance || BoxOutsideView(clip, c.min, c.max)) continue;
         order_.emplace_back(d, &c);
     }
     std::sort(order_.begin(), order_.end(),
