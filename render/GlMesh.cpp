@@ -63,7 +63,11 @@ std::vector<Vertex> BoxVertices(std::vector<unsigned>& idx) {
             u[(axis + 1) % 3] = h;
             w[(axis + 2) % 3] = h;
             const glm::vec3 c = n * h;
-            Quad(v, idx, n, c - u - w, c + u - w, c + u + w, c - u + w);
+            // u x w points along +axis: the far side's faces go round the other way.
+            if (s > 0)
+                Quad(v, idx, n, c - u - w, c + u - w, c + u + w, c - u + w);
+            else
+                Quad(v, idx, n, c - u - w, c - u + w, c + u + w, c + u - w);
         }
     return v;
 }
@@ -79,11 +83,13 @@ std::vector<Vertex> SphereVertices(std::vector<unsigned>& idx, int slices, int s
             v.push_back({n * 0.5f, n});
         }
     }
+    // The triangles that would meet at a pole in a point are left out.
     for (int i = 0; i < stacks; ++i)
         for (int j = 0; j < slices; ++j) {
             const auto a = static_cast<unsigned>(i * (slices + 1) + j),
                        b = a + static_cast<unsigned>(slices + 1);
-            idx.insert(idx.end(), {a, b, a + 1, a + 1, b, b + 1});
+            if (i > 0) idx.insert(idx.end(), {a, a + 1, b});
+            if (i + 1 < stacks) idx.insert(idx.end(), {a + 1, b + 1, b});
         }
     return v;
 }
@@ -101,7 +107,8 @@ std::vector<Vertex> Round(std::vector<unsigned>& idx, int slices, float topRadiu
     }
     for (int j = 0; j < slices; ++j) {
         const auto a = static_cast<unsigned>(2 * j);
-        idx.insert(idx.end(), {a, a + 1, a + 2, a + 2, a + 1, a + 3});
+        idx.insert(idx.end(), {a, a + 1, a + 2});
+        if (topRadius > 0.0f) idx.insert(idx.end(), {a + 2, a + 1, a + 3});  // none at a tip
     }
     // Caps.
     for (float y : {-0.5f, 0.5f}) {
@@ -113,9 +120,13 @@ std::vector<Vertex> Round(std::vector<unsigned>& idx, int slices, float topRadiu
             const float t = 2.0f * kPi * static_cast<float>(j) / static_cast<float>(slices);
             v.push_back({{std::cos(t) * r, y, std::sin(t) * r}, {0, y < 0 ? -1.0f : 1.0f, 0}});
         }
-        for (int j = 0; j < slices; ++j)
-            idx.insert(idx.end(), {centre, centre + 1 + static_cast<unsigned>(j),
-                                   centre + 2 + static_cast<unsigned>(j)});
+        for (int j = 0; j < slices; ++j) {
+            const auto ring = centre + 1 + static_cast<unsigned>(j);
+            if (y < 0)
+                idx.insert(idx.end(), {centre, ring, ring + 1});
+            else
+                idx.insert(idx.end(), {centre, ring + 1, ring});
+        }
     }
     return v;
 }

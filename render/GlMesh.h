@@ -26,7 +26,8 @@ class GlMesh {
 };
 
 // Unit shapes centred on the origin: box of side 1, sphere of diameter 1, cylinder and cone of
-// diameter 1 and height 1 (cone tip up).
+// diameter 1 and height 1 (cone tip up). Every triangle winds counter-clockwise about its
+// outward normal and none is degenerate, so back faces can be culled.
 std::vector<Vertex> BoxVertices(std::vector<unsigned>& indices);
 std::vector<Vertex> SphereVertices(std::vector<unsigned>& indices, int slices = 18,
                                    int stacks = 12);

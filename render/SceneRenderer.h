@@ -35,9 +35,8 @@ class SceneRenderer {
   private:
     struct Detail {
         TerrainMesh::LevelDistances terrainLevels;  // where the terrain turns coarser
-        float sceneryDistance;                      // scenery further away is not drawn
-        float smallDistance;   // nor small pieces (posts, rails, wires) past this
-        float shadowDistance;  // nor scenery shadows past this
+        SceneryRenderer::Distances scenery;         // how far scenery is drawn, in what detail
+        float shadowDistance;  // scenery shadows further away are not drawn
         float fogScale;        // thicker fog hides (and spares) the far ground
         float pointPixels;     // the largest particle on screen, in pixels
     };

@@ -3,6 +3,7 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <glm/gtc/type_ptr.hpp>
 
@@ -63,26 +64,35 @@ int ShapeIndex(Primitive p) {
     }
 }
 
-std::vector<Vertex> ShapeVertices(int shape, std::vector<unsigned>& idx) {
+std::vector<Vertex> ShapeVertices(int shape, bool coarse, std::vector<unsigned>& idx) {
     switch (shape) {
         case 1:
-            return SphereVertices(idx, 7, 4);
+            return coarse ? SphereVertices(idx, 5, 3) : SphereVertices(idx, 7, 4);
         case 2:
-            return CylinderVertices(idx, 7);
+            return CylinderVertices(idx, coarse ? 4 : 7);
         case 3:
-            return ConeVertices(idx, 8);
+            return ConeVertices(idx, coarse ? 5 : 8);
         default:
             return BoxVertices(idx);
     }
 }
 
+// Posts, rails and wires: too small or thin to be seen far away.
+bool IsSmall(const glm::mat4& model) {
+    std::array<float, 3> sides{glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])),
+                               glm::length(glm::vec3(model[2]))};
+    std::sort(sides.begin(), sides.end());
+    return sides[2] < SceneryRenderer::kSmallPiece || sides[1] < SceneryRenderer::kThinPiece;
+}
+
 }  // namespace
 
 SceneryRenderer::SceneryRenderer() : program_(kVertex, kFragment) {
-    for (int s = 0; s < kShapes; ++s) {
+    for (int s = 0; s < 2 * kShapes; ++s) {
         std::vector<unsigned> idx;
-        const std::vector<Vertex> v = ShapeVertices(s, idx);
-        Shape& shape = shapes_[static_cast<std::size_t>(s)];
+        const bool coarse = s >= kShapes;
+        const std::vector<Vertex> v = ShapeVertices(s % kShapes, coarse, idx);
+        Shape& shape = (coarse ? coarse_ : fine_)[static_cast<std::size_t>(s % kShapes)];
         glGenVertexArrays(1, &shape.vao);
         glBindVertexArray(shape.vao);
         glGenBuffers(1, &shape.vbo);
@@ -104,19 +114,18 @@ SceneryRenderer::SceneryRenderer() : program_(kVertex, kFragment) {
             glVertexAttribDivisor(a, 1);
         }
         shape.indexCount = static_cast<int>(idx.size());
-        // Only the sphere winds all its faces one way; the others are drawn two-sided.
-        shape.frontFace = s == 1 ? GL_CCW : 0;
     }
     glBindVertexArray(0);
 }
 
 SceneryRenderer::~SceneryRenderer() {
     for (auto& [batch, built] : built_) Release(built);
-    for (Shape& s : shapes_) {
-        glDeleteBuffers(1, &s.ibo);
-        glDeleteBuffers(1, &s.vbo);
-        glDeleteVertexArrays(1, &s.vao);
-    }
+    for (ShapeSet* set : {&fine_, &coarse_})
+        for (Shape& s : *set) {
+            glDeleteBuffers(1, &s.ibo);
+            glDeleteBuffers(1, &s.vbo);
+            glDeleteVertexArrays(1, &s.vao);
+        }
 }
 
 void SceneryRenderer::Release(Built& built) {
@@ -137,10 +146,7 @@ const SceneryRenderer::Built& SceneryRenderer::Prepare(const SceneryBatch& batch
         const glm::vec3 at(p.model[3]);
         const std::pair<int, int> key{static_cast<int>(std::floor(at.x / kCellSize)),
                                       static_cast<int>(std::floor(at.z / kCellSize))};
-        const float largest =
-            std::max({glm::length(glm::vec3(p.model[0])), glm::length(glm::vec3(p.model[1])),
-                      glm::length(glm::vec3(p.model[2]))});
-        const int slot = ShapeIndex(p.shape) + (largest < kSmallPiece ? kShapes : 0);
+        const int slot = ShapeIndex(p.shape) + (IsSmall(p.model) ? kShapes : 0);
         const glm::vec3 reach(glm::length(glm::vec3(p.model[0])) +
                               glm::length(glm::vec3(p.model[1])) +
                               glm::length(glm::vec3(p.model[2])));
@@ -169,8 +175,8 @@ const SceneryRenderer::Built& SceneryRenderer::Prepare(const SceneryBatch& batch
 }
 
 int SceneryRenderer::Draw(const SceneryBatch& batch, const glm::mat4& viewProj,
-                          const glm::vec3& eye, const WorldLook& look, float drawDistance,
-                          float smallDistance) {
+                          const glm::vec3& eye, const WorldLook& look,
+                          const Distances& distances) {
     const Built& built = Prepare(batch);
     if (built.cells.empty()) return 0;
     glUseProgram(program_.id());
@@ -181,23 +187,19 @@ int SceneryRenderer::Draw(const SceneryBatch& batch, const glm::mat4& viewProj,
     glUniform3fv(program_.Uniform("uEye"), 1, glm::value_ptr(eye));
     glUniform3fv(program_.Uniform("uFog"), 1, glm::value_ptr(look.sky));
     glUniform1f(program_.Uniform("uFogDensity"), look.fogDensity);
+    // Every shape is closed and wound outward; the left-handed view shows that as clockwise.
+    glEnable(GL_CULL_FACE);
+    glFrontFace(GL_CW);
     int drawn = 0;
     for (const Cell& cell : built.cells) {
         const glm::vec3 nearest = glm::clamp(eye, cell.min, cell.max);
         const float distance =
             glm::distance(glm::vec2(nearest.x, nearest.z), glm::vec2(eye.x, eye.z));
-        if (distance > drawDistance || BoxOutsideView(viewProj, cell.min, cell.max)) continue;
+        if (distance > distances.draw || BoxOutsideView(viewProj, cell.min, cell.max)) continue;
+        const ShapeSet& shapes = distance > distances.coarse ? coarse_ : fine_;
         for (std::size_t slot = 0; slot < kSlots; ++slot) {
-            if (cell.count[slot] == 0 || (slot >= kShapes && distance > smallDistance)) continue;
-            const std::size_t s = slot % kShapes;
-            const Shape& shape = shapes_[s];
-            // Closed shapes hide their back faces: skip rasterising them.
-            if (shape.frontFace) {
-                glEnable(GL_CULL_FACE);
-                glFrontFace(shape.frontFace);
-            } else {
-                glDisable(GL_CULL_FACE);
-            }
+            if (cell.count[slot] == 0 || (slot >= kShapes && distance > distances.small)) continue;
+            const Shape& shape = shapes[slot % kShapes];
             glBindVertexArray(shape.vao);
             glBindBuffer(GL_ARRAY_BUFFER, cell.instances);
             const auto base = static_cast<std::size_t>(cell.first[slot]) * sizeof(Instance);

@@ -17,7 +17,9 @@ namespace gf::render {
 
 // Draws scenery batches with one instanced draw per shape and area: the pieces are sorted into
 // square cells once, and each frame only the cells in view and nearer than the draw distance
-// are drawn. The shapes are low-poly, as many of them stand on screen at once.
+// are drawn. The shapes are low-poly, as many of them stand on screen at once, and cells past
+// the coarse distance use still fewer triangles (each costs a software renderer dearly, however
+// small it is on screen); back faces are culled.
 class SceneryRenderer {
   public:
     SceneryRenderer();
@@ -25,13 +27,18 @@ class SceneryRenderer {
     SceneryRenderer(const SceneryRenderer&) = delete;
     SceneryRenderer& operator=(const SceneryRenderer&) = delete;
 
-    // Pieces smaller than kSmallPiece (posts, rails, wires) stop at `smallDistance`, the
-    // others at `drawDistance`. Returns the number of pieces drawn.
+    struct Distances {
+        float draw;    // nothing further away is drawn
+        float small;   // nor small or thin pieces (posts, rails, wires) past this
+        float coarse;  // areas further away use the coarse shapes
+    };
+    // Returns the number of pieces drawn.
     int Draw(const SceneryBatch& batch, const glm::mat4& viewProj, const glm::vec3& eye,
-             const WorldLook& look, float drawDistance, float smallDistance);
+             const WorldLook& look, const Distances& distances);
 
     static constexpr float kCellSize = 96.0f;
     static constexpr float kSmallPiece = 2.5f;  // largest side, world units
+    static constexpr float kThinPiece = 0.2f;   // middle side, world units (rails, wires)
 
   private:
     static constexpr int kShapes = 4;           // box, sphere, cylinder, cone
@@ -39,8 +46,8 @@ class SceneryRenderer {
     struct Shape {
         unsigned vao = 0, vbo = 0, ibo = 0;
         int indexCount = 0;
-        unsigned frontFace = 0;  // winding of the front faces; 0 draws both sides
     };
+    using ShapeSet = std::array<Shape, kShapes>;
     struct Cell {
         unsigned instances = 0;  // buffer of every piece of the cell, grouped by shape
         std::array<int, kSlots> first{}, count{};
@@ -55,7 +62,7 @@ class SceneryRenderer {
     void Release(Built& built);
 
     GlProgram program_;
-    std::array<Shape, kShapes> shapes_;
+    ShapeSet fine_, coarse_;
     std::map<const SceneryBatch*, Built> built_;
 };
 

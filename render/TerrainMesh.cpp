@@ -78,15 +78,17 @@ glm::vec3 Averaged(const std::vector<glm::vec3>& colours, int n, int gx, int gz,
     return sum / static_cast<float>(std::max(1, count));
 }
 
-// Appends one chunk's vertices to `v` and returns its indices (into `v`).
-std::vector<unsigned> BuildChunk(const TerrainData& t, const std::vector<glm::vec3>& colours,
-                                 int x0, int z0, int cells, int step,
-                                 std::vector<ColouredVertex>& v) {
+// Appends one chunk's vertices to `v` and returns its indices (into `v`): the surface, and a
+// skirt under each edge in TerrainMesh::Edge order.
+TerrainMesh::ChunkLevel BuildChunk(const TerrainData& t, const std::vector<glm::vec3>& colours,
+                                   int x0, int z0, int cells, int step,
+                                   std::vector<ColouredVertex>& v) {
     const float half = t.size() * 0.5f, spacing = t.spacing();
     const int n = cells / step + 1, samples = t.samples();
     const float skirt = 1.5f + 1.5f * static_cast<float>(step);
     const auto offset = static_cast<unsigned>(v.size());
-    std::vector<unsigned> idx;
+    TerrainMesh::ChunkLevel out;
+    std::vector<unsigned>& idx = out.surface;
     for (int j = 0; j < n; ++j)
         for (int i = 0; i < n; ++i) {
             const int gx = x0 + i * step, gz = z0 + j * step;
@@ -101,7 +103,7 @@ std::vector<unsigned> BuildChunk(const TerrainData& t, const std::vector<glm::ve
             // The physics heightfield's diagonal: from (x+1, z) to (x, z+1).
             idx.insert(idx.end(), {a, c, b, b, c, d});
         }
-    auto hang = [&](int fromIndex, int stride) {
+    auto hang = [&](std::vector<unsigned>& idx, int fromIndex, int stride) {
         for (int k = 0; k + 1 < n; ++k) {
             const auto top0 = offset + static_cast<unsigned>(fromIndex + k * stride),
                        top1 = offset + static_cast<unsigned>(fromIndex + (k + 1) * stride);
@@ -114,11 +116,15 @@ std::vector<unsigned> BuildChunk(const TerrainData& t, const std::vector<glm::ve
             idx.insert(idx.end(), {top0, base, top1, top1, base, base + 1});
         }
     };
-    hang(0, 1);
-    hang((n - 1) * n, 1);
-    hang(0, n);
-    hang(n - 1, n);
-    return idx;
+    hang(out.skirts[TerrainMesh::kLowZ], 0, 1);
+    hang(out.skirts[TerrainMesh::kHighZ], (n - 1) * n, 1);
+    hang(out.skirts[TerrainMesh::kLowX], 0, n);
+    hang(out.skirts[TerrainMesh::kHighX], n - 1, n);
+    return out;
+}
+
+void Append(std::vector<unsigned>& to, const std::vector<unsigned>& from) {
+    to.insert(to.end(), from.begin(), from.end());
 }
 
 }  // namespace
@@ -128,10 +134,13 @@ TerrainMesh::TerrainMesh(const TerrainData& t, const WorldLook& look) : look_(lo
     const int cells = t.samples() - 1;
     const float half = t.size() * 0.5f, s = t.spacing();
     std::array<std::vector<ColouredVertex>, kSteps.size()> vertices;
+    chunksPerSide_ = (cells + kChunkCells - 1) / kChunkCells;
     for (int z0 = 0; z0 < cells; z0 += kChunkCells)
         for (int x0 = 0; x0 < cells; x0 += kChunkCells) {
             const int size = std::min({kChunkCells, cells - x0, cells - z0});
             Chunk chunk;
+            chunk.column = x0 / kChunkCells;
+            chunk.row = z0 / kChunkCells;
             for (std::size_t level = 0; level < kSteps.size(); ++level)
                 if (size % kSteps[level] == 0)
                     chunk.levels[level] =
@@ -144,6 +153,17 @@ TerrainMesh::TerrainMesh(const TerrainData& t, const WorldLook& look) : look_(lo
         }
     for (std::size_t level = 0; level < kSteps.size(); ++level)
         meshes_[level] = std::make_unique<ColouredMesh>(vertices[level], std::vector<unsigned>{});
+}
+
+bool TerrainMesh::NeedsSkirt(const Chunk& c, int edge) const {
+    static constexpr int kStepX[kEdges] = {0, 0, -1, 1}, kStepZ[kEdges] = {-1, 1, 0, 0};
+    const int x = c.column + kStepX[edge], z = c.row + kStepZ[edge];
+    // The map's own edge keeps its skirt, so the ground never shows its underside.
+    if (x < 0 || z < 0 || x >= chunksPerSide_ || z >= chunksPerSide_) return true;
+    const int own = drawnLevel_[static_cast<std::size_t>(c.row * chunksPerSide_ + c.column)];
+    const int other = drawnLevel_[static_cast<std::size_t>(z * chunksPerSide_ + x)];
+    // Gaps open only between levels of detail; beside a chunk out of view nothing is seen.
+    return other >= 0 && other != own;
 }
 
 int TerrainMesh::Draw(const glm::mat4& viewProj, const glm::mat4& model, const glm::vec3& eye,
@@ -162,13 +182,21 @@ int TerrainMesh::Draw(const glm::mat4& viewProj, const glm::mat4& model, const g
               [](const auto& a, const auto& b) { return a.first < b.first; });
     // One draw per level: a software renderer pays dearly for each draw call.
     for (auto& list : indices_) list.clear();
+    drawnLevel_.assign(chunks_.size(), -1);
     for (const auto& [d, chunk] : order_) {
-        const Chunk& c = *chunk;
         std::size_t level = 0;
         while (level < levels.size() && d > levels[level]) ++level;
-        while (level > 0 && c.levels[level].empty()) --level;
-        indices_[level].insert(indices_[level].end(), c.levels[level].begin(),
-                               c.levels[level].end());
+        while (level > 0 && chunk->levels[level].surface.empty()) --level;
+        drawnLevel_[static_cast<std::size_t>(chunk - chunks_.data())] = static_cast<int>(level);
+    }
+    for (const auto& [d, chunk] : order_) {
+        const auto level =
+            static_cast<std::size_t>(drawnLevel_[static_cast<std::size_t>(chunk - chunks_.data())]);
+        const ChunkLevel& mesh = chunk->levels[level];
+        Append(indices_[level], mesh.surface);
+        for (int edge = 0; edge < kEdges; ++edge)
+            if (NeedsSkirt(*chunk, edge))
+                Append(indices_[level], mesh.skirts[static_cast<std::size_t>(edge)]);
     }
     int triangles = 0;
     for (std::size_t level = 0; level < kSteps.size(); ++level) {

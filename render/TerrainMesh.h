@@ -17,8 +17,8 @@ namespace gf::render {
 // A heightfield drawn in square chunks, coloured and lit once when it is built (slope shading,
 // height tint, patches and a fine grain, so relief and speed can be read). Chunks outside the
 // view or past the fog are skipped; further chunks use coarser meshes, and skirts hang from
-// every chunk's edges so the levels of detail meet without gaps. The nearest level follows the
-// physics triangles exactly.
+// a chunk's edges where it meets a chunk of another level, so the levels of detail meet
+// without gaps. The nearest level follows the physics triangles exactly.
 class TerrainMesh {
   public:
     TerrainMesh(const TerrainData& terrain, const WorldLook& look);
@@ -32,15 +32,25 @@ class TerrainMesh {
 
     static constexpr int kChunkCells = 16;
     static constexpr std::array<int, 4> kSteps = {1, 2, 4, 8};
+    enum Edge { kLowZ, kHighZ, kLowX, kHighX, kEdges };
+    // One chunk at one level: indices into the level's mesh.
+    struct ChunkLevel {
+        std::vector<unsigned> surface;
+        std::array<std::vector<unsigned>, kEdges> skirts;
+    };
 
   private:
     struct Chunk {
-        std::array<std::vector<unsigned>, kSteps.size()> levels;  // indices into the level's mesh
+        std::array<ChunkLevel, kSteps.size()> levels;
         glm::vec3 min, max;
+        int column = 0, row = 0;  // place in the grid of chunks
     };
+    bool NeedsSkirt(const Chunk& chunk, int edge) const;
     std::array<std::unique_ptr<ColouredMesh>, kSteps.size()> meshes_;   // every chunk, per level
     mutable std::array<std::vector<unsigned>, kSteps.size()> indices_;  // this frame's chunks
-    std::vector<Chunk> chunks_;
+    std::vector<Chunk> chunks_;  // row by row
+    int chunksPerSide_ = 0;
+    mutable std::vector<int> drawnLevel_;  // this frame's level per chunk, -1 when not drawn
     WorldLook look_;
     mutable std::vector<std::pair<float, const Chunk*>> order_;
 };

@@ -125,7 +125,11 @@ void UiRenderer::DrawWidget(ImDrawList& list, const GameObject& object, const Ca
 void UiRenderer::Draw(Scene& scene, int width, int height, const PointerState& pointer,
                       const std::optional<std::string>& notice) {
     ImGuiIO& io = ImGui::GetIO();
-    textShadows_ = !scene.engine().quality().lowDetail();
+    const bool low = scene.engine().quality().lowDetail();
+    textShadows_ = !low;
+    // Smoothed edges are extra rims of triangles around every panel and frame.
+    ImGui::GetStyle().AntiAliasedFill = !low;
+    ImGui::GetStyle().AntiAliasedLines = !low;
     io.DisplaySize = ImVec2(static_cast<float>(width), static_cast<float>(height));
     io.DeltaTime = 1.0f / 60.0f;
     ImGui_ImplOpenGL3_NewFrame();
