@@ -9,6 +9,7 @@
 #include "core/GameObject.h"
 #include "core/Scene.h"
 #include "physics/Terrain.h"
+#include "render/FrustumCull.h"
 #include "view/BlobShadow.h"
 #include "view/GroundMarks.h"
 #include "view/GroundRing.h"
@@ -59,12 +60,30 @@ float Hash01(int n) {
     return static_cast<float>(h & 0xFFFF) / 65535.0f;
 }
 
+// Whether the piece of a ring between two angles lies wholly outside the view.
+bool ArcOutsideView(const glm::mat4& viewProj, const TerrainData* ground, const GroundRing& ring,
+                    float a0, float a1) {
+    const glm::vec3 at = ring.transform().position();
+    const float reach = ring.width * 0.7f + 1.0f;  // the band and the clods beyond it
+    glm::vec2 lo(1e9f), hi(-1e9f);
+    for (float a : {a0, a1})
+        for (float r : {ring.radius - reach, ring.radius + reach}) {
+            const glm::vec2 p = glm::vec2(at.x, at.z) + r * glm::vec2(std::cos(a), std::sin(a));
+            lo = glm::min(lo, p);
+            hi = glm::max(hi, p);
+        }
+    const glm::vec2 mid = (lo + hi) * 0.5f;
+    const float y = GroundAt(ground, mid.x, mid.y, at.y);
+    const float rise = 6.0f + glm::length(hi - lo);  // the ground's rise over the piece
+    return BoxOutsideView(viewProj, {lo.x, y - rise, lo.y}, {hi.x, y + rise, hi.y});
+}
+
 // A broken band of dust at the ring's radius with clods of debris strewn over it; it turns.
 void AddRing(std::vector<ColouredVertex>& v, std::vector<unsigned>& idx, const TerrainData* ground,
-             const GroundRing& ring, double seconds) {
+             const GroundRing& ring, double seconds, const glm::mat4& viewProj, float density) {
     const glm::vec3 at = ring.transform().position();
     const glm::vec2 centre(at.x, at.z);
-    const int segments = std::clamp(static_cast<int>(ring.radius * 2.0f), 24, 240);
+    const int segments = std::clamp(static_cast<int>(ring.radius * density), 24, 240);
     const float turn = glm::radians(ring.spin) * static_cast<float>(seconds);
     auto point = [&](float angle, float r) {
         return centre + r * glm::vec2(std::cos(angle), std::sin(angle));
@@ -73,6 +92,7 @@ void AddRing(std::vector<ColouredVertex>& v, std::vector<unsigned>& idx, const T
         const float gap = Hash01(i * 7 + 1);
         const float a0 = turn + 2.0f * kPi * static_cast<float>(i) / static_cast<float>(segments);
         const float a1 = a0 + 2.0f * kPi / static_cast<float>(segments);
+        if (ArcOutsideView(viewProj, ground, ring, a0, a1)) continue;
         if (gap >= 0.15f) {  // else a break in the band
             // Soft on both sides: clear at the inner and outer edges, dusty along the middle.
             const float inner = ring.radius - ring.width * (0.45f + 0.25f * Hash01(i * 7 + 2));
@@ -161,14 +181,16 @@ void GroundDecals::DrawSceneryShadows(const SceneryBatch& batch, const TerrainDa
 }
 
 void GroundDecals::DrawMarks(Scene& scene, const TerrainData* ground, const glm::mat4& viewProj,
-                             const glm::vec3& eye, const WorldLook& look, double seconds) {
+                             const glm::vec3& eye, const WorldLook& look, double seconds,
+                             float ringDensity) {
     vertices_.clear();
     indices_.clear();
     for (const GroundMarks* marks : scene.FindObjectsOfType<GroundMarks>())
         if (marks->enabled())
             for (const GroundQuad& q : marks->quads()) AddQuad(vertices_, indices_, ground, q, 0);
     for (const GroundRing* ring : scene.FindObjectsOfType<GroundRing>())
-        if (ring->enabled()) AddRing(vertices_, indices_, ground, *ring, seconds);
+        if (ring->enabled())
+            AddRing(vertices_, indices_, ground, *ring, seconds, viewProj, ringDensity);
     for (const BlobShadow* blob : scene.FindObjectsOfType<BlobShadow>()) {
         if (!blob->enabled()) continue;
         const glm::vec3 at = blob->transform().position();

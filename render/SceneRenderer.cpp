@@ -88,7 +88,7 @@ std::vector<Vertex> Box(std::vector<unsigned>& i) {
     return BoxVertices(i);
 }
 std::vector<Vertex> Ball(std::vector<unsigned>& i) {
-    return SphereVertices(i);
+    return SphereVertices(i, 12, 8);  // rocks and lamps: small on screen, rough suits them
 }
 std::vector<Vertex> Tube(std::vector<unsigned>& i) {
     return CylinderVertices(i);
@@ -146,9 +146,9 @@ SceneRenderer::Detail SceneRenderer::DetailFor(int tier) {
     // Rasterising many small triangles is what a software renderer pays most for: the low
     // tier draws even the nearest ground from 8-unit cells.
     static constexpr Detail kTiers[] = {
-        {{-1.0f, 30.0f, 90.0f}, {220.0f, 55.0f, 40.0f}, 0.0f, 1.5f, 16.0f},
-        {{25.0f, 70.0f, 160.0f}, {340.0f, 150.0f, 100.0f}, 120.0f, 1.2f, 48.0f},
-        {{60.0f, 150.0f, 320.0f}, {600.0f, 300.0f, 200.0f}, 300.0f, 1.0f, 48.0f}};
+        {{-1.0f, 30.0f, 90.0f}, {220.0f, 55.0f, 40.0f}, 0.0f, 1.5f, 16.0f, 1.0f},
+        {{25.0f, 70.0f, 160.0f}, {340.0f, 150.0f, 100.0f}, 120.0f, 1.2f, 48.0f, 2.0f},
+        {{60.0f, 150.0f, 320.0f}, {600.0f, 300.0f, 200.0f}, 300.0f, 1.0f, 48.0f, 2.0f}};
     return kTiers[std::clamp(tier, 0, 2)];
 }
 
@@ -186,7 +186,7 @@ void SceneRenderer::DrawGround(Scene& scene, const glm::mat4& viewProj, const gl
             if (batch->enabled())
                 decals_.DrawSceneryShadows(*batch, *ground, viewProj, eye, look,
                                            detail.shadowDistance);
-    decals_.DrawMarks(scene, ground, viewProj, eye, look, seconds);
+    decals_.DrawMarks(scene, ground, viewProj, eye, look, seconds, detail.ringDensity);
 }
 
 void SceneRenderer::Draw(Scene& scene, int width, int height, double seconds) {

@@ -195,7 +195,10 @@ class Desktop {
         }
         TornadoAutopilot autopilot(engine_);
         autopilot.Follow(std::nullopt);
-        std::vector<double> logic, physics, drawing, total;
+        std::vector<double> logic, physics, drawing, total, triangles;
+        // Each triangle costs a software renderer setup and binning, however small it is.
+        GLuint primitives = 0;
+        glGenQueries(1, &primitives);
         for (int i = 0; i < options_.benchFrames; ++i) {
             int w = 0, h = 0;
             window_.Size(w, h);
@@ -207,16 +210,22 @@ class Desktop {
             const double step = Since(t0);
             const double phys = engine_.physics().busySeconds() - physicsBefore;
             const auto t1 = Clock::now();
+            glBeginQuery(GL_PRIMITIVES_GENERATED, primitives);
             Draw(w, h);
+            glEndQuery(GL_PRIMITIVES_GENERATED);
             glFinish();
             const double draw = Since(t1);
+            GLuint drawn = 0;
+            glGetQueryObjectuiv(primitives, GL_QUERY_RESULT, &drawn);
             SDL_GL_SwapWindow(window_.window);
             if (i < 10) continue;  // warm-up: first meshes, shader compiles
             logic.push_back((step - phys) * 1000.0);
             physics.push_back(phys * 1000.0);
             drawing.push_back(draw * 1000.0);
             total.push_back((step + draw) * 1000.0);
+            triangles.push_back(drawn);
         }
+        glDeleteQueries(1, &primitives);
         int w = 0, h = 0;
         window_.Size(w, h);
         std::printf("frame times over %zu frames at %dx%d (ms)      median     p95\n", total.size(),
@@ -228,6 +237,8 @@ class Desktop {
         row("physics", physics);
         row("drawing", drawing);
         row("total", total);
+        std::printf("  primitives per frame (triangles and points): median %.0f, p95 %.0f\n",
+                    Percentile(triangles, 0.5), Percentile(triangles, 0.95));
         std::printf("  renderer: %s\n", reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
         std::printf("  quality: %s (level %d)\n", engine_.quality().name(),
                     engine_.quality().level());
