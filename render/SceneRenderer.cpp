@@ -195,7 +195,9 @@ void SceneRenderer::Draw(Scene& scene, int width, int height, double seconds) {
     look.fogDensity *= detail.fogScale;
     glViewport(0, 0, width, height);
     glClearColor(look.sky.x, look.sky.y, look.sky.z, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    const DepthBands::Band band = depthBands_.Next(width, height);
+    glDepthRange(band.nearValue, band.farValue);
+    glClear(GL_COLOR_BUFFER_BIT | (band.clear ? GL_DEPTH_BUFFER_BIT : 0));
 
     const Camera* camera = scene.FindObjectOfType<Camera>();
     glm::vec3 eye(0, 20, -60), forward(0, 0, 1), up(0, 1, 0);
@@ -287,6 +289,8 @@ void SceneRenderer::Draw(Scene& scene, int width, int height, double seconds) {
                   glm::scale(glm::mat4(1), glm::vec3(d)),
               0});
     }
+    // The solid world is complete: a software renderer rasterises it while the rest is sent.
+    glFlush();
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "render/DepthBands.h"
 #include "render/GlMesh.h"
 #include "render/GlProgram.h"
 #include "render/GroundDecals.h"
@@ -52,6 +53,7 @@ class SceneRenderer {
     GlProgram points_;
     GlProgram ground_;
     SceneryRenderer scenery_;
+    DepthBands depthBands_;
     GroundDecals decals_;
     std::unique_ptr<GlMesh> box_, sphere_, cylinder_, cone_;
     std::map<const TerrainData*, std::unique_ptr<TerrainMesh>> terrains_;
