@@ -146,9 +146,9 @@ SceneRenderer::Detail SceneRenderer::DetailFor(int tier) {
     // Rasterising many small triangles is what a software renderer pays most for: the low
     // tier draws even the nearest ground from 8-unit cells.
     static constexpr Detail kTiers[] = {
-        {{-1.0f, 30.0f, 90.0f}, {220.0f, 55.0f, 40.0f}, 0.0f, 1.5f, 16.0f, 1.0f},
-        {{25.0f, 70.0f, 160.0f}, {340.0f, 150.0f, 100.0f}, 120.0f, 1.2f, 48.0f, 2.0f},
-        {{60.0f, 150.0f, 320.0f}, {600.0f, 300.0f, 200.0f}, 300.0f, 1.0f, 48.0f, 2.0f}};
+        {{-1.0f, 30.0f, 60.0f, 120.0f}, {220.0f, 55.0f, 40.0f}, 0.0f, 1.5f, 16.0f, 1.0f},
+        {{25.0f, 70.0f, 160.0f, 320.0f}, {340.0f, 150.0f, 100.0f}, 120.0f, 1.2f, 48.0f, 2.0f},
+        {{60.0f, 150.0f, 320.0f, 600.0f}, {600.0f, 300.0f, 200.0f}, 300.0f, 1.0f, 48.0f, 2.0f}};
     return kTiers[std::clamp(tier, 0, 2)];
 }
 
@@ -270,10 +270,16 @@ void SceneRenderer::Draw(Scene& scene, int width, int height, double seconds) {
         }
     };
     glEnable(GL_DEPTH_TEST);
-    glDisable(GL_CULL_FACE);
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
-    for (const Item& item : opaque) draw(item);
+    // Every shape and built mesh winds its faces outward, which the left-handed view shows as
+    // clockwise (a mirroring transform turns that round): the back faces need not be rasterised.
+    glEnable(GL_CULL_FACE);
+    for (const Item& item : opaque) {
+        glFrontFace(glm::determinant(glm::mat3(item.model)) < 0.0f ? GL_CCW : GL_CW);
+        draw(item);
+    }
+    glDisable(GL_CULL_FACE);
     DrawGround(scene, viewProj, eye, look, detail, seconds);
     glUseProgram(lit_.id());
     // Lights show as glowing spots that grow with their intensity.

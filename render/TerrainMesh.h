@@ -24,14 +24,14 @@ class TerrainMesh {
     TerrainMesh(const TerrainData& terrain, const WorldLook& look);
     // Distances from the eye at which chunks turn coarser, one per step after the first; a
     // negative one skips its level (so the nearest ground can be coarse, which is cheaper).
-    using LevelDistances = std::array<float, 3>;
+    using LevelDistances = std::array<float, 4>;
     // Returns the number of triangles drawn.
     int Draw(const glm::mat4& viewProj, const glm::mat4& model, const glm::vec3& eye,
              const LevelDistances& levels, float farDistance) const;
     const WorldLook& look() const { return look_; }
 
     static constexpr int kChunkCells = 16;
-    static constexpr std::array<int, 4> kSteps = {1, 2, 4, 8};
+    static constexpr std::array<int, 5> kSteps = {1, 2, 4, 8, 16};
     enum Edge { kLowZ, kHighZ, kLowX, kHighX, kEdges };
     // One chunk at one level: indices into the level's mesh.
     struct ChunkLevel {
