@@ -26,6 +26,25 @@ in vec4 vColour;
 out vec4 fragColor;
 void main() { fragColor = vColour; })";
 
+const char* const ColouredMesh::kOpaqueVertexShader = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec4 aColour;
+uniform mat4 uViewProj;
+uniform vec3 uEye;
+uniform vec3 uFog;
+uniform float uFogDensity;
+out vec3 vColour;
+void main() {
+    float d = length(aPosition - uEye) * uFogDensity;
+    vColour = mix(aColour.rgb, uFog, clamp(1.0 - exp(-d * d), 0.0, 1.0));
+    gl_Position = uViewProj * vec4(aPosition, 1.0);
+})";
+
+const char* const ColouredMesh::kOpaqueFragmentShader = R"(#version 330 core
+in vec3 vColour;
+out vec4 fragColor;
+void main() { fragColor = vec4(vColour, 1.0); })";
+
 ColouredMesh::ColouredMesh() {
     glGenVertexArrays(1, &vao_);
     glBindVertexArray(vao_);

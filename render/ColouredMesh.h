@@ -30,6 +30,9 @@ class ColouredMesh {
     // uEye, uFog, uFogDensity); the fog also fades the vertex alpha.
     static const char* const kVertexShader;
     static const char* const kFragmentShader;
+    // The same without alpha, for opaque meshes: one value less to interpolate per pixel.
+    static const char* const kOpaqueVertexShader;
+    static const char* const kOpaqueFragmentShader;
 
   private:
     unsigned vao_ = 0, vbo_ = 0, ibo_ = 0;

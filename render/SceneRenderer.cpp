@@ -117,7 +117,7 @@ float Hash01(std::uint32_t n) {
 SceneRenderer::SceneRenderer()
     : lit_(kLitVertex, kLitFragment),
       points_(kPointVertex, kPointFragment),
-      ground_(ColouredMesh::kVertexShader, ColouredMesh::kFragmentShader),
+      ground_(ColouredMesh::kOpaqueVertexShader, ColouredMesh::kOpaqueFragmentShader),
       box_(Make(Box)),
       sphere_(Make(Ball)),
       cylinder_(Make(Tube)),
