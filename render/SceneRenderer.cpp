@@ -175,6 +175,9 @@ void SceneRenderer::DrawGround(Scene& scene, const glm::mat4& viewProj, const gl
         Terrain(*m->terrain, look).Draw(viewProj, model, eye, detail.terrainLevels, look.fogEnd());
         glDisable(GL_CULL_FACE);
     }
+    // The software renderer starts on the ground (most of the frame's pixels) while the
+    // scenery is sent.
+    glFlush();
     const auto batches = scene.FindObjectsOfType<SceneryBatch>();
     for (const SceneryBatch* batch : batches)
         if (batch->enabled())
