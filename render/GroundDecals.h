@@ -30,8 +30,7 @@ class GroundDecals {
     // Every blob shadow, ground mark and ground ring of the scene; a ring has `ringDensity`
     // pieces per unit of radius, and only the pieces in view are drawn.
     void DrawMarks(Scene& scene, const TerrainData* ground, const glm::mat4& viewProj,
-                   const glm::vec3& eye, const WorldLook& look, double seconds,
-                   float ringDensity);
+                   const glm::vec3& eye, const WorldLook& look, double seconds, float ringDensity);
 
     static constexpr float kCellSize = 96.0f;
 

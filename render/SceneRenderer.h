@@ -37,10 +37,10 @@ class SceneRenderer {
     struct Detail {
         TerrainMesh::LevelDistances terrainLevels;  // where the terrain turns coarser
         SceneryRenderer::Distances scenery;         // how far scenery is drawn, in what detail
-        float shadowDistance;  // scenery shadows further away are not drawn
-        float fogScale;        // thicker fog hides (and spares) the far ground
-        float pointPixels;     // the largest particle on screen, in pixels
-        float ringDensity;     // pieces of a danger-zone ring per unit of its radius
+        float shadowDistance;                       // scenery shadows further away are not drawn
+        float fogScale;                             // thicker fog hides (and spares) the far ground
+        float pointPixels;                          // the largest particle on screen, in pixels
+        float ringDensity;  // pieces of a danger-zone ring per unit of its radius
     };
     static Detail DetailFor(int tier);
     const TerrainMesh& Terrain(const TerrainData& terrain, const WorldLook& look);

@@ -175,8 +175,7 @@ const SceneryRenderer::Built& SceneryRenderer::Prepare(const SceneryBatch& batch
 }
 
 int SceneryRenderer::Draw(const SceneryBatch& batch, const glm::mat4& viewProj,
-                          const glm::vec3& eye, const WorldLook& look,
-                          const Distances& distances) {
+                          const glm::vec3& eye, const WorldLook& look, const Distances& distances) {
     const Built& built = Prepare(batch);
     if (built.cells.empty()) return 0;
     glUseProgram(program_.id());

@@ -160,8 +160,8 @@ bool TerrainMesh::NeedsSkirt(const Chunk& c, int edge) const {
     const int x = c.column + kStepX[edge], z = c.row + kStepZ[edge];
     // The map's own edge keeps its skirt, so the ground never shows its underside.
     if (x < 0 || z < 0 || x >= chunksPerSide_ || z >= chunksPerSide_) return true;
-    const int own = drawnLevel_[static_cast<std::size_t>(c.row * chunksPerSide_ + c.column)];
-    const int other = drawnLevel_[static_cast<std::size_t>(z * chunksPerSide_ + x)];
+    const int own = drawnLevel_[Cell(c.row, chunksPerSide_, c.column)];
+    const int other = drawnLevel_[Cell(z, chunksPerSide_, x)];
     // Gaps open only between levels of detail; beside a chunk out of view nothing is seen.
     return other >= 0 && other != own;
 }

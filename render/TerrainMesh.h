@@ -48,7 +48,7 @@ class TerrainMesh {
     bool NeedsSkirt(const Chunk& chunk, int edge) const;
     std::array<std::unique_ptr<ColouredMesh>, kSteps.size()> meshes_;   // every chunk, per level
     mutable std::array<std::vector<unsigned>, kSteps.size()> indices_;  // this frame's chunks
-    std::vector<Chunk> chunks_;  // row by row
+    std::vector<Chunk> chunks_;                                         // row by row
     int chunksPerSide_ = 0;
     mutable std::vector<int> drawnLevel_;  // this frame's level per chunk, -1 when not drawn
     WorldLook look_;
