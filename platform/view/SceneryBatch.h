@@ -11,7 +11,8 @@ namespace gf {
 // One still shape of the scenery, placed in the world.
 struct SceneryPiece {
     Primitive shape = Primitive::Box;
-    glm::mat4 model{1.0f};
+    glm::mat4 model{1.0f};  // places, turns and scales the unit shape, never mirrors it
+                            // (the back faces of scenery are culled)
     glm::vec4 colour{0.8f, 0.8f, 0.8f, 1.0f};
 };
 
