@@ -2,6 +2,8 @@
 
 #include <glm/glm.hpp>
 
+#include "view/OutdoorLook.h"
+
 namespace gf {
 class Environment;
 }
@@ -9,15 +11,7 @@ class Environment;
 namespace gf::render {
 
 // The outdoor look the 3D view is drawn with: a scene's Environment, or the defaults.
-struct WorldLook {
-    glm::vec3 sky{0.62f, 0.7f, 0.8f};
-    float fogDensity = 1.0f / 700.0f;
-    glm::vec3 sun{1.0f, 0.96f, 0.88f};
-    glm::vec3 ambient{0.30f, 0.33f, 0.40f};
-    glm::vec3 groundLow{0.86f, 0.89f, 0.95f};
-    glm::vec3 groundHigh{0.95f, 0.97f, 1.0f};
-    glm::vec3 groundSlope{0.62f, 0.66f, 0.74f};
-    glm::vec3 groundPatch{0.78f, 0.82f, 0.9f};
+struct WorldLook : OutdoorLook {
     glm::vec3 lightDirection = glm::normalize(glm::vec3(-0.5f, -0.62f, 0.6f));
 
     static WorldLook From(const Environment* environment);

@@ -191,12 +191,10 @@ void BuildPanel(Scene& scene, drivetrain::GUIController& gui) {
 void BuildField(Scene& scene, const TerrainData& ground) {
     const world::ChapterLook look = world::ChapterLook::ForLevel(11);
     auto& e = scene.CreateObject("Environment").AddComponent<Environment>();
-    e.sky = look.sky;
-    e.fogDensity = look.fogDensity;
-    e.groundLow = look.groundLow;
-    e.groundHigh = look.groundHigh;
-    e.groundSlope = look.groundSlope;
-    e.groundPatch = look.groundPatch;
+    e.look = look.outdoor;
+    // The field keeps the default sunlight and sky light, not the farmland's.
+    e.look.sun = OutdoorLook{}.sun;
+    e.look.ambient = OutdoorLook{}.ambient;
     auto& batch = scene.CreateObject("Scenery").AddComponent<SceneryBatch>();
     world::SceneryKit kit(scene, batch, &ground, look);
     world::MapBoundary::Build(scene, kit, kDemoFieldHalf);

@@ -55,15 +55,7 @@ glm::vec3 GamePlaySpawn() {
 namespace {
 
 void BuildEnvironment(Scene& scene, const world::ChapterLook& look) {
-    auto& e = scene.CreateObject("Environment").AddComponent<Environment>();
-    e.sky = look.sky;
-    e.fogDensity = look.fogDensity;
-    e.sunColour = look.sun;
-    e.ambient = look.ambient;
-    e.groundLow = look.groundLow;
-    e.groundHigh = look.groundHigh;
-    e.groundSlope = look.groundSlope;
-    e.groundPatch = look.groundPatch;
+    scene.CreateObject("Environment").AddComponent<Environment>().look = look.outdoor;
 }
 
 // Landmarks from the level's seed and the map's edge, drawn as one batch.
@@ -116,7 +108,7 @@ void BuildWorld(Scene& scene, GameManager& gm, const world::ChapterLook& look) {
     auto& mesh = ground.AddComponent<MeshRenderer>();
     mesh.primitive = Primitive::Heightfield;
     mesh.terrain = terrain;
-    mesh.color = {look.groundLow, 1.0f};
+    mesh.color = {look.outdoor.groundLow, 1.0f};
 
     GameObject& spawn = scene.CreateObject("SpawnPoint");
     spawn.transform().localPosition = GamePlaySpawn();

@@ -4,6 +4,7 @@
 #include <glm/glm.hpp>
 
 #include "gameplay/GameManager.h"
+#include "view/OutdoorLook.h"
 
 namespace gf::world {
 
@@ -15,16 +16,15 @@ struct ChapterLook {
     Type type = Type::Snow;
     std::uint32_t terrainSeed = 2024;
     float hillHeight = 14.0f;
-    // Sky, fog and light.
-    glm::vec3 sky{0.7f, 0.77f, 0.86f};
-    float fogDensity = 1.0f / 520.0f;
-    glm::vec3 sun{1.0f, 0.96f, 0.88f};
-    glm::vec3 ambient{0.30f, 0.33f, 0.40f};
-    // Ground: flat, high, slopes, patches.
-    glm::vec3 groundLow{0.86f, 0.89f, 0.95f};
-    glm::vec3 groundHigh{0.96f, 0.97f, 1.0f};
-    glm::vec3 groundSlope{0.6f, 0.65f, 0.75f};
-    glm::vec3 groundPatch{0.76f, 0.8f, 0.88f};
+    // Sky, fog, light and the ground's colours (snow's here).
+    OutdoorLook outdoor{.sky = {0.7f, 0.77f, 0.86f},
+                        .fogDensity = 1.0f / 520.0f,
+                        .sun = {1.0f, 0.96f, 0.88f},
+                        .ambient = {0.30f, 0.33f, 0.40f},
+                        .groundLow = {0.86f, 0.89f, 0.95f},
+                        .groundHigh = {0.96f, 0.97f, 1.0f},
+                        .groundSlope = {0.6f, 0.65f, 0.75f},
+                        .groundPatch = {0.76f, 0.8f, 0.88f}};
     // Falling particles that trail the vehicle.
     glm::vec4 fallColour{1, 1, 1, 0.9f};
     glm::vec3 fallDrift{0.4f, -2.0f, 0.2f};

@@ -70,8 +70,8 @@ TEST_P(LevelWorld, ChapterSetsTheEnvironmentTypeAndLook) {
     EXPECT_EQ(gm().enviornment, look.type);
     const auto* environment = scene().FindObjectOfType<Environment>();
     ASSERT_NE(environment, nullptr);
-    EXPECT_EQ(environment->sky, look.sky);
-    EXPECT_EQ(environment->groundLow, look.groundLow);
+    EXPECT_EQ(environment->look.sky, look.outdoor.sky);
+    EXPECT_EQ(environment->look.groundLow, look.outdoor.groundLow);
     const auto* fall = Find("Snowfall")->GetComponent<ParticleField>();
     EXPECT_EQ(fall->color, look.fallColour);
 }
