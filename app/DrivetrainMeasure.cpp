@@ -10,11 +10,9 @@
 #include "drivetrain/CameraDefault.h"
 #include "drivetrain/CarController.h"
 #include "engine/Engine.h"
-#include "engine/EngineConfig.h"
 #include "engine/SceneManager.h"
 #include "input/Input.h"
 #include "physics/Rigidbody.h"
-#include "progress/SceneNames.h"
 #include "scenes/DrivetrainDemoScene.h"
 
 namespace gf::app {
@@ -32,11 +30,7 @@ struct Bench {
     drivetrain::CarController* car = nullptr;
 
     explicit Bench(DrivetrainMeasure::Rig rig) {
-        engine = std::make_unique<Engine>(
-            EngineConfig{"", BuildSettings::Defaults(), 1, RuntimePlatform::Desktop, {}});
-        engine->scenes().SetBuildList(
-            {{progress::scenenames::kDrivetrainDemo, scenes::BuildDrivetrainDemoScene}});
-        engine->scenes().SwitchNow(0);
+        engine = scenes::MakeDrivetrainDemoEngine();
         Scene& scene = engine->scene();
         const bool coupe = rig == DrivetrainMeasure::Rig::Coupe;
         GameObject* vehicle = scene.Find(coupe ? "Coupe" : "Truck");

@@ -7,11 +7,15 @@
 #include "drivetrain/GUIController.h"
 #include "drivetrain/TrailerController.h"
 #include "drivetrain/VehicleChanger.h"
+#include "engine/Engine.h"
+#include "engine/EngineConfig.h"
+#include "engine/SceneManager.h"
 #include "physics/Collider.h"
 #include "physics/Joint.h"
 #include "physics/Rigidbody.h"
 #include "physics/Terrain.h"
 #include "physics/WheelCollider.h"
+#include "progress/SceneNames.h"
 #include "scenes/UiBuilders.h"
 #include "ui/Button.h"
 #include "ui/CanvasRect.h"
@@ -201,6 +205,15 @@ void BuildField(Scene& scene, const TerrainData& ground) {
 }
 
 }  // namespace
+
+std::unique_ptr<Engine> MakeDrivetrainDemoEngine() {
+    auto engine = std::make_unique<Engine>(
+        EngineConfig{"", BuildSettings::Defaults(), 1, RuntimePlatform::Desktop, {}});
+    engine->scenes().SetBuildList(
+        {{progress::scenenames::kDrivetrainDemo, BuildDrivetrainDemoScene}});
+    engine->scenes().SwitchNow(0);
+    return engine;
+}
 
 void BuildDrivetrainDemoScene(Scene& scene) {
     Build b{scene};

@@ -5,13 +5,11 @@
 #include "drivetrain/CarController.h"
 #include "drivetrain/GUIController.h"
 #include "drivetrain/TrailerController.h"
-#include "engine/EngineConfig.h"
 #include "engine/SceneManager.h"
 #include "input/Input.h"
 #include "physics/WheelCollider.h"
 #include "scenes/DrivetrainDemoScene.h"
 #include "services/Application.h"
-#include "services/BuildSettings.h"
 #include "services/FrameClock.h"
 #include "support/TestEngine.h"
 #include "ui/Button.h"
@@ -27,10 +25,7 @@ using drivetrain::CarController;
 struct DemoTest : ::testing::Test {
     std::unique_ptr<Engine> engine;
     void SetUp() override {
-        engine = std::make_unique<Engine>(
-            EngineConfig{"", BuildSettings::Defaults(), 1, RuntimePlatform::Desktop, {}});
-        engine->scenes().SetBuildList({{"Drivetrain Demo", scenes::BuildDrivetrainDemoScene}});
-        engine->scenes().SwitchNow(0);
+        engine = scenes::MakeDrivetrainDemoEngine();
         StepFrames(*engine, 30, 0.02);
     }
     CarController& truck() { return *engine->scene().Find("Truck")->GetComponent<CarController>(); }

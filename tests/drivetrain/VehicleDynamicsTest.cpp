@@ -7,7 +7,6 @@
 #include "drivetrain/CameraDefault.h"
 #include "drivetrain/CarController.h"
 #include "drivetrain/GUIController.h"
-#include "engine/EngineConfig.h"
 #include "engine/SceneManager.h"
 #include "input/Input.h"
 #include "physics/Rigidbody.h"
@@ -30,10 +29,7 @@ constexpr double kStep = 0.02;
 struct DemoDriveTest : ::testing::Test {
     std::unique_ptr<Engine> engine;
     void SetUp() override {
-        engine = std::make_unique<Engine>(
-            EngineConfig{"", BuildSettings::Defaults(), 1, RuntimePlatform::Desktop, {}});
-        engine->scenes().SetBuildList({{"Drivetrain Demo", scenes::BuildDrivetrainDemoScene}});
-        engine->scenes().SwitchNow(0);
+        engine = scenes::MakeDrivetrainDemoEngine();
         StepFrames(*engine, 50, kStep);
     }
     GameObject& object(const char* name) { return *engine->scene().Find(name); }
