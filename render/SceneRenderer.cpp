@@ -143,7 +143,8 @@ SceneRenderer::Detail SceneRenderer::DetailFor(int tier) {
     return kTiers[std::clamp(tier, 0, 2)];
 }
 
-void SceneRenderer::DrawGround(Scene& scene, const glm::mat4& viewProj, const glm::vec3& eye,
+void SceneRenderer::DrawGround(Scene& scene, const std::vector<MeshRenderer*>& meshes,
+                               const glm::mat4& viewProj, const glm::vec3& eye,
                                const WorldLook& look, const Detail& detail, double seconds) {
     const TerrainData* ground = nullptr;
     if (const auto* t = scene.FindObjectOfType<gf::Terrain>(); t && t->data) ground = t->data.get();
@@ -151,7 +152,7 @@ void SceneRenderer::DrawGround(Scene& scene, const glm::mat4& viewProj, const gl
     glUniform3fv(ground_.Uniform("uEye"), 1, glm::value_ptr(eye));
     glUniform3fv(ground_.Uniform("uFog"), 1, glm::value_ptr(look.sky));
     glUniform1f(ground_.Uniform("uFogDensity"), look.fogDensity);
-    for (MeshRenderer* m : scene.FindObjectsOfType<MeshRenderer>()) {
+    for (MeshRenderer* m : meshes) {
         if (!m->enabled() || m->primitive != Primitive::Heightfield || !m->terrain) continue;
         if (!ground) ground = m->terrain.get();
         // The ground mesh is built in world units, so only the object's place moves it.
@@ -212,12 +213,12 @@ void SceneRenderer::Draw(Scene& scene, int width, int height, double seconds) {
     const glm::mat4 viewProj = proj * view;
 
     std::vector<Item> opaque, translucent;
-    for (MeshRenderer* m : scene.FindObjectsOfType<MeshRenderer>()) {
+    const std::vector<MeshRenderer*> meshes = scene.FindObjectsOfType<MeshRenderer>();
+    for (MeshRenderer* m : meshes) {
         if (!m->enabled() || m->primitive == Primitive::Heightfield) continue;
-        glm::mat4 model = m->transform().localToWorld();
-        if (m->primitive != Primitive::Heightfield)
-            model = model * glm::translate(glm::mat4(1), m->offset) * glm::mat4_cast(m->rotation) *
-                    glm::scale(glm::mat4(1), m->size);
+        const glm::mat4 model = m->transform().localToWorld() *
+                                glm::translate(glm::mat4(1), m->offset) *
+                                glm::mat4_cast(m->rotation) * glm::scale(glm::mat4(1), m->size);
         const float d = glm::distance(eye, glm::vec3(model[3]));
         (m->color.w < 0.999f ? translucent : opaque).push_back({m, model, d});
     }
@@ -274,7 +275,7 @@ void SceneRenderer::Draw(Scene& scene, int width, int height, double seconds) {
         draw(item);
     }
     glDisable(GL_CULL_FACE);
-    DrawGround(scene, viewProj, eye, look, detail, seconds);
+    DrawGround(scene, meshes, viewProj, eye, look, detail, seconds);
     glUseProgram(lit_.id());
     // Lights show as glowing spots that grow with their intensity.
     MeshRenderer spot;

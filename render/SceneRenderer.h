@@ -16,6 +16,7 @@
 
 namespace gf {
 class Scene;
+class MeshRenderer;
 class TerrainData;
 }  // namespace gf
 
@@ -44,8 +45,10 @@ class SceneRenderer {
     };
     static Detail DetailFor(int tier);
     const TerrainMesh& Terrain(const TerrainData& terrain, const WorldLook& look);
-    void DrawGround(Scene& scene, const glm::mat4& viewProj, const glm::vec3& eye,
-                    const WorldLook& look, const Detail& detail, double seconds);
+    // `meshes`: the scene's mesh renderers, the heightfields among them drawn here.
+    void DrawGround(Scene& scene, const std::vector<MeshRenderer*>& meshes,
+                    const glm::mat4& viewProj, const glm::vec3& eye, const WorldLook& look,
+                    const Detail& detail, double seconds);
     void DrawParticles(Scene& scene, const glm::mat4& viewProj, const glm::vec3& eye, int height,
                        float maxPixels, float fovY, double seconds);
 
