@@ -4,36 +4,41 @@
 
 #include <cstddef>
 
-#include "render/WorldShader.h"
-
 namespace gf::render {
 
-std::string ColouredMesh::VertexShader(bool opaque) {
-    return WorldVertexShader(opaque ? R"(
+const char* const ColouredMesh::kVertexShader = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec4 aColour;
 uniform mat4 uViewProj;
-out vec3 vColour;
-void main() {
-    vColour = mix(aColour.rgb, uFog, FogAt(aPosition));
-    gl_Position = uViewProj * vec4(aPosition, 1.0);
-})"
-                                    : R"(
-layout(location = 0) in vec3 aPosition;
-layout(location = 1) in vec4 aColour;
-uniform mat4 uViewProj;
+uniform vec3 uEye;
+uniform vec3 uFog;
+uniform float uFogDensity;
 out vec4 vColour;
 void main() {
-    float fog = FogAt(aPosition);
+    float d = length(aPosition - uEye) * uFogDensity;
+    float fog = clamp(1.0 - exp(-d * d), 0.0, 1.0);
     vColour = vec4(mix(aColour.rgb, uFog, fog), aColour.a * (1.0 - fog * fog));
     gl_Position = uViewProj * vec4(aPosition, 1.0);
-})");
-}
+})";
 
 const char* const ColouredMesh::kFragmentShader = R"(#version 330 core
 in vec4 vColour;
 out vec4 fragColor;
 void main() { fragColor = vColour; })";
+
+const char* const ColouredMesh::kOpaqueVertexShader = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec4 aColour;
+uniform mat4 uViewProj;
+uniform vec3 uEye;
+uniform vec3 uFog;
+uniform float uFogDensity;
+out vec3 vColour;
+void main() {
+    float d = length(aPosition - uEye) * uFogDensity;
+    vColour = mix(aColour.rgb, uFog, clamp(1.0 - exp(-d * d), 0.0, 1.0));
+    gl_Position = uViewProj * vec4(aPosition, 1.0);
+})";
 
 const char* const ColouredMesh::kOpaqueFragmentShader = R"(#version 330 core
 in vec3 vColour;

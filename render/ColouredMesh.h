@@ -1,7 +1,6 @@
 #pragma once
 
 #include <glm/glm.hpp>
-#include <string>
 #include <vector>
 
 namespace gf::render {
@@ -28,10 +27,11 @@ class ColouredMesh {
     int triangles() const { return count_ / 3; }
 
     // Shaders for these meshes: the vertex colour with fog toward the horizon (uViewProj,
-    // uEye, uFog, uFogDensity); the fog also fades the vertex alpha. The opaque pair drops the
-    // alpha: one value less to interpolate per pixel.
-    static std::string VertexShader(bool opaque);
+    // uEye, uFog, uFogDensity); the fog also fades the vertex alpha.
+    static const char* const kVertexShader;
     static const char* const kFragmentShader;
+    // The same without alpha, for opaque meshes: one value less to interpolate per pixel.
+    static const char* const kOpaqueVertexShader;
     static const char* const kOpaqueFragmentShader;
 
   private:

@@ -130,7 +130,7 @@ void AddRing(std::vector<ColouredVertex>& v, std::vector<unsigned>& idx, const T
 }  // namespace
 
 GroundDecals::GroundDecals()
-    : program_(ColouredMesh::VertexShader(false).c_str(), ColouredMesh::kFragmentShader) {}
+    : program_(ColouredMesh::kVertexShader, ColouredMesh::kFragmentShader) {}
 
 void GroundDecals::Begin(const glm::mat4& viewProj, const glm::vec3& eye, const WorldLook& look) {
     glUseProgram(program_.id());

@@ -10,7 +10,6 @@
 #include "core/Scene.h"
 #include "engine/Engine.h"
 #include "physics/Terrain.h"
-#include "render/WorldShader.h"
 #include "services/QualitySettings.h"
 #include "view/Camera.h"
 #include "view/Environment.h"
@@ -26,20 +25,31 @@ namespace {
 
 // Lighting and fog per vertex: cheap fragments keep software renderers fast, and the
 // flat-shaded look suits the low-poly world.
-const char* kLitVertex = R"(
+const char* kLitVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 uniform mat4 uModel;
 uniform mat4 uViewProj;
 uniform mat3 uNormal;
 uniform vec4 uColor;
+uniform vec3 uLight;
+uniform vec3 uSun;
+uniform vec3 uAmbient;
+uniform vec3 uEye;
+uniform vec3 uFog;
+uniform float uFogDensity;
 uniform int uUnlit;
 out vec4 vColor;
 void main() {
     vec4 world = uModel * vec4(aPosition, 1.0);
     vec3 n = normalize(uNormal * aNormal);
-    vec3 lit = uUnlit == 1 ? uColor.rgb : uColor.rgb * SunAndSky(n);
-    vColor = vec4(mix(lit, uFog, FogAt(world.xyz)), uColor.a);
+    float facing = max(dot(n, -uLight), 0.0);
+    float sky = 0.5 + 0.5 * n.y;
+    vec3 light = uAmbient * sky + uSun * 0.75 * facing;
+    vec3 lit = uUnlit == 1 ? uColor.rgb : uColor.rgb * light;
+    float d = length(world.xyz - uEye) * uFogDensity;
+    float fog = clamp(1.0 - exp(-d * d), 0.0, 1.0);
+    vColor = vec4(mix(lit, uFog, fog), uColor.a);
     gl_Position = uViewProj * world;
 })";
 
@@ -105,9 +115,9 @@ float Hash01(std::uint32_t n) {
 }  // namespace
 
 SceneRenderer::SceneRenderer()
-    : lit_(WorldVertexShader(kLitVertex).c_str(), kLitFragment),
+    : lit_(kLitVertex, kLitFragment),
       points_(kPointVertex, kPointFragment),
-      ground_(ColouredMesh::VertexShader(true).c_str(), ColouredMesh::kOpaqueFragmentShader),
+      ground_(ColouredMesh::kOpaqueVertexShader, ColouredMesh::kOpaqueFragmentShader),
       box_(Make(Box)),
       sphere_(Make(Ball)),
       cylinder_(Make(Tube)),

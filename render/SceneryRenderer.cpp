@@ -9,14 +9,13 @@
 
 #include "render/FrustumCull.h"
 #include "render/GlMesh.h"
-#include "render/WorldShader.h"
 #include "view/SceneryBatch.h"
 
 namespace gf::render {
 
 namespace {
 
-const char* kVertex = R"(
+const char* kVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in mat4 iModel;
@@ -25,11 +24,19 @@ layout(location = 7) in vec3 iNormal0;
 layout(location = 8) in vec3 iNormal1;
 layout(location = 9) in vec3 iNormal2;
 uniform mat4 uViewProj;
+uniform vec3 uLight;
+uniform vec3 uSun;
+uniform vec3 uAmbient;
+uniform vec3 uEye;
+uniform vec3 uFog;
+uniform float uFogDensity;
 out vec3 vColour;
 void main() {
     vec4 world = iModel * vec4(aPosition, 1.0);
     vec3 n = normalize(mat3(iNormal0, iNormal1, iNormal2) * aNormal);
-    vColour = mix(iColour.rgb * SunAndSky(n), uFog, FogAt(world.xyz));
+    vec3 light = uAmbient * (0.5 + 0.5 * n.y) + uSun * 0.75 * max(dot(n, -uLight), 0.0);
+    float d = length(world.xyz - uEye) * uFogDensity;
+    vColour = mix(iColour.rgb * light, uFog, clamp(1.0 - exp(-d * d), 0.0, 1.0));
     gl_Position = uViewProj * world;
 })";
 
@@ -80,7 +87,7 @@ bool IsSmall(const glm::mat4& model) {
 
 }  // namespace
 
-SceneryRenderer::SceneryRenderer() : program_(WorldVertexShader(kVertex).c_str(), kFragment) {
+SceneryRenderer::SceneryRenderer() : program_(kVertex, kFragment) {
     for (int s = 0; s < 2 * kShapes; ++s) {
         std::vector<unsigned> idx;
         const bool coarse = s >= kShapes;

@@ -22,7 +22,7 @@ struct WorldLook : OutdoorLook {
                groundSlope == o.groundSlope && groundPatch == o.groundPatch && sun == o.sun &&
                ambient == o.ambient;
     }
-    // Sun and sky light on a surface facing `normal`, as the shaders' SunAndSky.
+    // Sun and sky light on a surface facing `normal`.
     glm::vec3 Light(const glm::vec3& normal) const {
         const float facing = glm::max(glm::dot(normal, -lightDirection), 0.0f);
         return ambient * (0.5f + 0.5f * normal.y) + sun * 0.75f * facing;
