@@ -112,12 +112,20 @@ float Hash01(std::uint32_t n) {
     return static_cast<float>(n & 0xFFFFFF) / static_cast<float>(0xFFFFFF);
 }
 
+int WindowDepthBits() {
+    GLint bits = 24;
+    glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_DEPTH,
+                                          GL_FRAMEBUFFER_ATTACHMENT_DEPTH_SIZE, &bits);
+    return bits;
+}
+
 }  // namespace
 
 SceneRenderer::SceneRenderer()
     : lit_(kLitVertex, kLitFragment),
       points_(kPointVertex, kPointFragment),
       ground_(ColouredMesh::kOpaqueVertexShader, ColouredMesh::kOpaqueFragmentShader),
+      depthBands_(WindowDepthBits()),
       box_(Make(Box)),
       sphere_(Make(Ball)),
       cylinder_(Make(Tube)),
