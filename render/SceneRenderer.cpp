@@ -246,6 +246,12 @@ void SceneRenderer::Draw(Scene& scene, int width, int height, double seconds) {
     std::sort(translucent.begin(), translucent.end(),
               [](const Item& a, const Item& b) { return a.distance > b.distance; });
 
+    glEnable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+    // The ground first: a software renderer rasterises it, most of the frame's pixels, while the
+    // objects are sent.
+    DrawGround(scene, meshes, viewProj, eye, look, detail, seconds);
     glUseProgram(lit_.id());
     glUniformMatrix4fv(lit_.Uniform("uViewProj"), 1, GL_FALSE, glm::value_ptr(viewProj));
     glUniform3fv(lit_.Uniform("uLight"), 1, glm::value_ptr(look.lightDirection));
@@ -282,9 +288,6 @@ void SceneRenderer::Draw(Scene& scene, int width, int height, double seconds) {
                 break;
         }
     };
-    glEnable(GL_DEPTH_TEST);
-    glDisable(GL_BLEND);
-    glDepthMask(GL_TRUE);
     // Every shape and built mesh winds its faces outward, which the left-handed view shows as
     // clockwise (a mirroring transform turns that round): the back faces need not be rasterised.
     glEnable(GL_CULL_FACE);
@@ -293,8 +296,6 @@ void SceneRenderer::Draw(Scene& scene, int width, int height, double seconds) {
         draw(item);
     }
     glDisable(GL_CULL_FACE);
-    DrawGround(scene, meshes, viewProj, eye, look, detail, seconds);
-    glUseProgram(lit_.id());
     // Lights show as glowing spots that grow with their intensity.
     MeshRenderer spot;
     spot.primitive = Primitive::Sphere;
