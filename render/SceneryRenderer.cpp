@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <glm/gtc/type_ptr.hpp>
+#include <tuple>
 
 #include "render/FrustumCull.h"
 #include "render/GlMesh.h"
@@ -77,12 +78,13 @@ std::vector<Vertex> ShapeVertices(int shape, bool coarse, std::vector<unsigned>&
     }
 }
 
-// Posts, rails and wires: too small or thin to be seen far away.
-bool IsSmall(const glm::mat4& model) {
+// Ground detail, posts, rails and wires: too small or thin to be seen far away.
+bool IsSmall(const SceneryPiece& piece) {
+    const glm::mat4& model = piece.model;
     std::array<float, 3> sides{glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])),
                                glm::length(glm::vec3(model[2]))};
     std::sort(sides.begin(), sides.end());
-    return sides[2] < SceneryRenderer::kSmallPiece || sides[1] < SceneryRenderer::kThinPiece;
+    return piece.detail || sides[1] < SceneryRenderer::kThinPiece;
 }
 
 }  // namespace
@@ -139,14 +141,19 @@ const SceneryRenderer::Built& SceneryRenderer::Prepare(const SceneryBatch& batch
     Release(built);
     built.version = batch.version;
     built.pieces = batch.pieces.size();
-    // Cells keyed by their grid coordinates; each holds its pieces per shape.
-    std::map<std::pair<int, int>, std::array<std::vector<Instance>, kSlots>> grid;
-    std::map<std::pair<int, int>, Cell> bounds;
+    // Cells keyed by their grid coordinates, small pieces apart in a finer grid (they are drawn
+    // only near the eye, and a large cell would draw them far beyond); each cell holds its
+    // pieces per shape.
+    using Key = std::tuple<bool, int, int>;
+    std::map<Key, std::array<std::vector<Instance>, kSlots>> grid;
+    std::map<Key, Cell> bounds;
     for (const SceneryPiece& p : batch.pieces) {
         const glm::vec3 at(p.model[3]);
-        const std::pair<int, int> key{static_cast<int>(std::floor(at.x / kCellSize)),
-                                      static_cast<int>(std::floor(at.z / kCellSize))};
-        const int slot = ShapeIndex(p.shape) + (IsSmall(p.model) ? kShapes : 0);
+        const bool small = IsSmall(p);
+        const float size = small ? kSmallCellSize : kCellSize;
+        const Key key{small, static_cast<int>(std::floor(at.x / size)),
+                      static_cast<int>(std::floor(at.z / size))};
+        const int slot = ShapeIndex(p.shape) + (small ? kShapes : 0);
         const glm::vec3 reach(glm::length(glm::vec3(p.model[0])) +
                               glm::length(glm::vec3(p.model[1])) +
                               glm::length(glm::vec3(p.model[2])));

@@ -37,8 +37,8 @@ class SceneryRenderer {
              const WorldLook& look, const Distances& distances);
 
     static constexpr float kCellSize = 96.0f;
-    static constexpr float kSmallPiece = 2.5f;  // largest side, world units
-    static constexpr float kThinPiece = 0.2f;   // middle side, world units (rails, wires)
+    static constexpr float kSmallCellSize = 32.0f;
+    static constexpr float kThinPiece = 0.25f;  // middle side, world units (posts, rails, wires)
 
   private:
     static constexpr int kShapes = 4;           // box, sphere, cylinder, cone

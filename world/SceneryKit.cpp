@@ -213,6 +213,7 @@ void SceneryKit::Tuft(glm::vec2 at, float size, float yaw) {
                   {size, size * 0.6f, size * 0.8f}, yaw, Shade(look_.rock, 0.9f));
             break;
     }
+    batch_.pieces.back().detail = true;
 }
 
 void SceneryKit::Bank(glm::vec2 at, float length, float yaw) {

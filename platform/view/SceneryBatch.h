@@ -14,6 +14,7 @@ struct SceneryPiece {
     glm::mat4 model{1.0f};  // places, turns and scales the unit shape, never mirrors it
                             // (the back faces of scenery are culled)
     glm::vec4 colour{0.8f, 0.8f, 0.8f, 1.0f};
+    bool detail = false;  // ground detail (tufts, pebbles): drawn only near the eye
 };
 
 // A soft round shadow on the ground: centre (x, z) and radius in world units.

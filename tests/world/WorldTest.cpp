@@ -93,6 +93,15 @@ TEST_P(LevelWorld, LandmarksFromTheSeedNoneSolidNearTheSpawn) {
     ASSERT_NE(batch, nullptr);
     EXPECT_GT(batch->pieces.size(), 300u);
     EXPECT_GT(batch->shadows.size(), 100u);
+    // Ground detail (tufts) is marked so the renderer draws it only near the eye.
+    int detail = 0;
+    for (const SceneryPiece& piece : batch->pieces)
+        if (piece.detail) {
+            ++detail;
+            EXPECT_LT(glm::length(glm::vec3(piece.model[0])), 2.5f);
+        }
+    EXPECT_GT(detail, 50);
+    EXPECT_LT(detail, static_cast<int>(batch->pieces.size()));  // trees, rocks and barns are not
     const glm::vec3 spawn = Find("SpawnPoint")->transform().position();
     int solids = 0;
     for (const auto& o : scene().objects()) {
