@@ -17,6 +17,7 @@ Scene::~Scene() {
 
 GameObject& Scene::CreateObject(std::string name, GameObject* parent) {
     objects_.push_back(std::make_unique<GameObject>(*this, std::move(name)));
+    StructureChanged();
     GameObject& object = *objects_.back();
     if (parent) {
         object.transform_.parent_ = &parent->transform_;
@@ -106,6 +107,7 @@ std::vector<GameObject*> Scene::FindGameObjectsWithTag(std::string_view tag) con
 
 void Scene::RegisterComponent(Component& component) {
     components_.push_back(&component);
+    StructureChanged();
 }
 
 void Scene::QueueStart(Component& component) {
@@ -186,6 +188,7 @@ void Scene::FreeMarked() {
     };
     std::erase_if(components_, isDying);
     std::erase_if(pendingStarts_, isDying);
+    StructureChanged();
     for (auto& object : objects_)
         std::erase_if(object->components_, [&](const auto& c) { return isDying(c.get()); });
     // An object that gained a component during OnDestroy keeps it until the next round.
@@ -210,6 +213,7 @@ void Scene::FreeObjects(std::vector<GameObject*> dying) {
     for (auto it = objects_.rbegin(); it != objects_.rend(); ++it)
         if (isDying(it->get())) it->reset();
     std::erase_if(objects_, [](const auto& o) { return !o; });
+    StructureChanged();
 }
 
 void Scene::HandOverTo(Scene& next) {
@@ -227,6 +231,8 @@ void Scene::HandOverTo(Scene& next) {
     std::erase_if(objects_, [](const auto& o) { return !o; });
     std::erase_if(components_, [&](const Component* c) { return c->owner_->scene_ == &next; });
     std::erase_if(pendingStarts_, [&](const Component* c) { return c->owner_->scene_ == &next; });
+    StructureChanged();
+    next.StructureChanged();
 }
 
 void Scene::TearDown() {

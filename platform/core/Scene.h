@@ -1,10 +1,13 @@
 #pragma once
 
+#include <cstdint>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "core/GameObject.h"
@@ -48,22 +51,16 @@ class Scene {
     std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag) const;
     template <class T>
     T* FindObjectOfType(bool includeInactive = false) const {
-        for (const auto& object : objects_) {
-            if (object->destroyPending_ || (!includeInactive && !object->activeInHierarchy()))
-                continue;
-            if (T* found = object->GetComponent<T>()) return found;
-        }
+        for (const Typed& entry : ComponentsOfType<T>())
+            if (Listed(*entry.owner, includeInactive) && !entry.component->destroyPending_)
+                return static_cast<T*>(entry.typed);
         return nullptr;
     }
     template <class T>
     std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
         std::vector<T*> out;
-        for (const auto& object : objects_) {
-            if (object->destroyPending_ || (!includeInactive && !object->activeInHierarchy()))
-                continue;
-            for (const auto& c : object->components())
-                if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
-        }
+        for (const Typed& entry : ComponentsOfType<T>())
+            if (Listed(*entry.owner, includeInactive)) out.push_back(static_cast<T*>(entry.typed));
         return out;
     }
     const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
@@ -101,6 +98,36 @@ class Scene {
     template <class Fn>
     void ForEachRunning(Fn&& fn);
 
+    // The components of one type in object and component order, found once per change of the
+    // scene's objects or their components: the renderer asks for several types every frame,
+    // and a failing dynamic_cast over every component is dear.
+    struct Typed {
+        GameObject* owner;
+        Component* component;
+        void* typed;  // the component as the type asked for
+    };
+    struct TypeList {
+        std::uint64_t version = 0;
+        std::vector<Typed> entries;
+    };
+    template <class T>
+    const std::vector<Typed>& ComponentsOfType() const {
+        TypeList& list = typeLists_[std::type_index(typeid(T))];
+        if (list.version != structureVersion_) {
+            list.version = structureVersion_;
+            list.entries.clear();
+            for (const auto& object : objects_)
+                for (const auto& c : object->components())
+                    if (T* t = dynamic_cast<T*>(c.get()))
+                        list.entries.push_back({object.get(), c.get(), t});
+        }
+        return list.entries;
+    }
+    static bool Listed(const GameObject& object, bool includeInactive) {
+        return !object.destroyPending_ && (includeInactive || object.activeInHierarchy());
+    }
+    void StructureChanged() { ++structureVersion_; }
+
     Engine& engine_;
     std::string name_;
     int buildIndex_;
@@ -111,6 +138,8 @@ class Scene {
     std::vector<Component*> components_;  // creation order, for the passes
     std::vector<Component*> pendingStarts_;
     std::vector<Component*> pendingStartsScratch_;
+    std::uint64_t structureVersion_ = 1;
+    mutable std::unordered_map<std::type_index, TypeList> typeLists_;
 };
 
 }  // namespace gf

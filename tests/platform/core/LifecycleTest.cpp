@@ -273,6 +273,27 @@ TEST_F(LifecycleTest, LookupsOwnParentsChildrenSceneAndTag) {
     EXPECT_EQ(s.Find("root")->GetComponentInChildren<Button>(), nullptr);
 }
 
+// Type lookups remember what they found until objects or components come or go.
+TEST_F(LifecycleTest, TypeLookupsFollowComponentsThatComeAndGo) {
+    Load([](Scene& s) { s.CreateObject("a").AddComponent<Text>(); });
+    Scene& s = engine->scene();
+    ASSERT_EQ(s.FindObjectsOfType<Text>().size(), 1u);
+    Text& later = s.CreateObject("b").AddComponent<Text>();
+    Text& second = s.Find("a")->AddComponent<Text>();
+    EXPECT_THAT(s.FindObjectsOfType<Text>(),
+                ElementsAre(s.Find("a")->GetComponent<Text>(), &second, &later));
+    s.Find("b")->SetActive(false);
+    EXPECT_EQ(s.FindObjectsOfType<Text>().size(), 2u);
+    EXPECT_EQ(s.FindObjectsOfType<Text>(true).size(), 3u);
+    s.Destroy(*s.Find("a")->GetComponent<Text>());
+    EXPECT_EQ(s.FindObjectOfType<Text>(), &second);  // marked: no longer the first found
+    s.Destroy(*s.Find("a"));
+    EXPECT_EQ(s.FindObjectsOfType<Text>().size(), 0u);  // marked objects are not listed
+    engine->Step(kNoFixedStep);                         // freed at the frame's end
+    EXPECT_THAT(s.FindObjectsOfType<Text>(true), ElementsAre(&later));
+    EXPECT_EQ(s.FindObjectOfType<Text>(true), &later);
+}
+
 TEST_F(LifecycleTest, TransformWorldPoseFollowsParent) {
     Load(nullptr);
     Scene& s = engine->scene();
