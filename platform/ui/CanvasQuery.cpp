@@ -43,11 +43,13 @@ bool IsSelfOrInside(const GameObject& object, const GameObject& widget) {
 }  // namespace
 
 std::vector<GameObject*> DrawnWidgets(const Scene& scene) {
+    // The scene's type lookup is kept between frames, unlike a scan of every object.
     std::vector<GameObject*> widgets;
-    for (const auto& object : scene.objects())
-        if (!object->IsDestroyPending() && object->activeInHierarchy() &&
-            object->GetComponent<CanvasRect>())
-            widgets.push_back(object.get());
+    for (CanvasRect* rect : scene.FindObjectsOfType<CanvasRect>()) {
+        GameObject* object = &rect->gameObject();
+        if (!rect->IsDestroyPending() && (widgets.empty() || widgets.back() != object))
+            widgets.push_back(object);
+    }
     return widgets;
 }
 
