@@ -52,6 +52,22 @@ void AddQuad(std::vector<ColouredVertex>& v, std::vector<unsigned>& idx, const T
     idx.insert(idx.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
 }
 
+// Whether a mark on the ground lies within `distance` of the eye and in view.
+bool QuadInView(const glm::mat4& viewProj, const TerrainData* ground, const glm::vec3& eye,
+                const GroundQuad& q, float distance) {
+    glm::vec2 lo = q.corners[0], hi = q.corners[0];
+    for (const glm::vec2& c : q.corners) {
+        lo = glm::min(lo, c);
+        hi = glm::max(hi, c);
+    }
+    const glm::vec2 mid = (lo + hi) * 0.5f;
+    const glm::vec2 off = mid - glm::vec2(eye.x, eye.z);
+    if (glm::dot(off, off) > distance * distance) return false;
+    const float y = GroundAt(ground, mid.x, mid.y, 0.0f);
+    const float rise = 1.0f + glm::length(hi - lo);  // the ground's rise over the quad
+    return !BoxOutsideView(viewProj, {lo.x, y - rise, lo.y}, {hi.x, y + rise, hi.y});
+}
+
 float Hash01(int n) {
     auto h = static_cast<std::uint32_t>(n) * 0x9E3779B1u;
     h ^= h >> 15;
@@ -182,15 +198,18 @@ void GroundDecals::DrawSceneryShadows(const SceneryBatch& batch, const TerrainDa
 
 void GroundDecals::DrawMarks(Scene& scene, const TerrainData* ground, const glm::mat4& viewProj,
                              const glm::vec3& eye, const WorldLook& look, double seconds,
-                             float ringDensity) {
+                             const MarkDetail& detail) {
     vertices_.clear();
     indices_.clear();
+    // A long drive leaves up to thousands of track quads, most behind the camera or far away.
     for (const GroundMarks* marks : scene.FindObjectsOfType<GroundMarks>())
         if (marks->enabled())
-            for (const GroundQuad& q : marks->quads()) AddQuad(vertices_, indices_, ground, q, 0);
+            for (const GroundQuad& q : marks->quads())
+                if (QuadInView(viewProj, ground, eye, q, detail.markDistance))
+                    AddQuad(vertices_, indices_, ground, q, 0);
     for (const GroundRing* ring : scene.FindObjectsOfType<GroundRing>())
         if (ring->enabled())
-            AddRing(vertices_, indices_, ground, *ring, seconds, viewProj, ringDensity);
+            AddRing(vertices_, indices_, ground, *ring, seconds, viewProj, detail.ringDensity);
     for (const BlobShadow* blob : scene.FindObjectsOfType<BlobShadow>()) {
         if (!blob->enabled()) continue;
         const glm::vec3 at = blob->transform().position();

@@ -27,10 +27,15 @@ class GroundDecals {
     void DrawSceneryShadows(const SceneryBatch& batch, const TerrainData& ground,
                             const glm::mat4& viewProj, const glm::vec3& eye, const WorldLook& look,
                             float distance);
-    // Every blob shadow, ground mark and ground ring of the scene; a ring has `ringDensity`
-    // pieces per unit of radius, and only the pieces in view are drawn.
+    struct MarkDetail {
+        float ringDensity;   // pieces of a danger-zone ring per unit of its radius
+        float markDistance;  // ground marks (tyre tracks) further from the eye are not drawn
+    };
+    // Every blob shadow, ground mark and ground ring of the scene; only the marks and the
+    // pieces of rings in view are drawn.
     void DrawMarks(Scene& scene, const TerrainData* ground, const glm::mat4& viewProj,
-                   const glm::vec3& eye, const WorldLook& look, double seconds, float ringDensity);
+                   const glm::vec3& eye, const WorldLook& look, double seconds,
+                   const MarkDetail& detail);
 
     static constexpr float kCellSize = 96.0f;
 

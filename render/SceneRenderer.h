@@ -41,7 +41,7 @@ class SceneRenderer {
         float shadowDistance;                       // scenery shadows further away are not drawn
         float fogScale;                             // thicker fog hides (and spares) the far ground
         float pointPixels;                          // the largest particle on screen, in pixels
-        float ringDensity;  // pieces of a danger-zone ring per unit of its radius
+        GroundDecals::MarkDetail marks;             // danger-zone rings and tyre tracks
     };
     static Detail DetailFor(int tier);
     const TerrainMesh& Terrain(const TerrainData& terrain, const WorldLook& look);
