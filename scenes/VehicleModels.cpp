@@ -353,21 +353,26 @@ WheelLook WheelLookOf(VehicleStyle style) {
 // Built about y (outer face toward +y), then turned so the axle lies along x.
 void Wheel(Parts& p, float radius, float width, const WheelLook& look, bool full) {
     const glm::mat4 axleAlongX = glm::rotate(glm::mat4(1.0f), -kPi * 0.5f, glm::vec3(0, 0, 1));
+    // Four wheels are most of a vehicle's triangles: the low detail goes without bevels and
+    // tread blocks (the spokes still show the wheel turning).
     const int slices = full ? 16 : 10;
     const float rim = radius * look.rimShare, h = width * 0.5f,
                 bevel = std::min(0.07f, width * 0.2f);
     MeshBuilder& tyre = p[PartRole::Tyre];
     tyre.Place(axleAlongX);
-    tyre.Lathe({{rim, -h},
-                {radius - bevel, -h},
-                {radius, -h + bevel},
-                {radius, h - bevel},
-                {radius - bevel, h},
-                {rim, h}},
-               slices);
+    if (full)
+        tyre.Lathe({{rim, -h},
+                    {radius - bevel, -h},
+                    {radius, -h + bevel},
+                    {radius, h - bevel},
+                    {radius - bevel, h},
+                    {rim, h}},
+                   slices);
+    else
+        tyre.Lathe({{rim, -h}, {radius, -h}, {radius, h}, {rim, h}}, slices);
     tyre.Disc(rim, h - 0.06f, slices, true);  // the dark well behind the spokes
     tyre.Disc(rim, -h, slices, false);
-    const int blocks = full ? look.treadBlocks : look.treadBlocks / 2;
+    const int blocks = full ? look.treadBlocks : 0;
     for (int i = 0; i < blocks; ++i) {
         const float angle = 2.0f * kPi * static_cast<float>(i) / static_cast<float>(blocks);
         const float shift = (i % 2 ? 0.18f : -0.18f) * width;
