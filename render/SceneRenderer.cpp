@@ -154,20 +154,24 @@ SceneRenderer::Detail SceneRenderer::DetailFor(int tier) {
     // Rasterising many small triangles is what a software renderer pays most for: the low
     // tier draws even the nearest ground from 16-unit cells (the colours are averaged, so it
     // looks the same), 32-unit ones from 60 units and 64-unit ones from 120.
-    static constexpr Detail kTiers[] = {
-        {{-1.0f, -1.0f, 60.0f, 120.0f}, {320.0f, 55.0f, 40.0f}, 0.0f, 1.5f, 16.0f, {1.0f, 80.0f}},
-        {{25.0f, 70.0f, 160.0f, 320.0f},
-         {340.0f, 150.0f, 100.0f},
-         120.0f,
-         1.2f,
-         48.0f,
-         {2.0f, 150.0f}},
-        {{60.0f, 150.0f, 320.0f, 600.0f},
-         {600.0f, 300.0f, 200.0f},
-         300.0f,
-         1.0f,
-         48.0f,
-         {2.0f, 250.0f}}};
+    static constexpr Detail kTiers[] = {{{-1.0f, -1.0f, 60.0f, 120.0f},
+                                         {320.0f, 55.0f, 40.0f, 140.0f},
+                                         0.0f,
+                                         1.5f,
+                                         16.0f,
+                                         {1.0f, 80.0f}},
+                                        {{25.0f, 70.0f, 160.0f, 320.0f},
+                                         {340.0f, 150.0f, 100.0f, 220.0f},
+                                         120.0f,
+                                         1.2f,
+                                         48.0f,
+                                         {2.0f, 150.0f}},
+                                        {{60.0f, 150.0f, 320.0f, 600.0f},
+                                         {600.0f, 300.0f, 200.0f, 400.0f},
+                                         300.0f,
+                                         1.0f,
+                                         48.0f,
+                                         {2.0f, 250.0f}}};
     return kTiers[std::clamp(tier, 0, 2)];
 }
 
@@ -203,7 +207,7 @@ void SceneRenderer::DrawGround(Scene& scene, const std::vector<MeshRenderer*>& m
         if (batch->enabled())
             scenery_.Draw(*batch, viewProj, eye, look,
                           {std::min(detail.scenery.draw, look.fogEnd()), detail.scenery.small,
-                           detail.scenery.coarse});
+                           detail.scenery.coarse, detail.scenery.far});
     if (ground && detail.shadowDistance > 0.0f)
         for (const SceneryBatch* batch : batches)
             if (batch->enabled())

@@ -65,14 +65,17 @@ int ShapeIndex(Primitive p) {
     }
 }
 
-std::vector<Vertex> ShapeVertices(int shape, bool coarse, std::vector<unsigned>& idx) {
+// Detail 0 fine, 1 coarse, 2 far.
+std::vector<Vertex> ShapeVertices(int shape, int detail, std::vector<unsigned>& idx) {
     switch (shape) {
         case 1:
-            return coarse ? SphereVertices(idx, 5, 3) : SphereVertices(idx, 7, 4);
+            return detail == 2   ? SphereVertices(idx, 4, 2)
+                   : detail == 1 ? SphereVertices(idx, 5, 3)
+                                 : SphereVertices(idx, 7, 4);
         case 2:
-            return CylinderVertices(idx, coarse ? 4 : 7);
+            return CylinderVertices(idx, detail == 2 ? 3 : detail == 1 ? 4 : 7);
         case 3:
-            return ConeVertices(idx, coarse ? 5 : 8);
+            return ConeVertices(idx, detail == 2 ? 3 : detail == 1 ? 5 : 8);
         default:
             return BoxVertices(idx);
     }
@@ -90,11 +93,12 @@ bool IsSmall(const SceneryPiece& piece) {
 }  // namespace
 
 SceneryRenderer::SceneryRenderer() : program_(kVertex, kFragment) {
-    for (int s = 0; s < 2 * kShapes; ++s) {
+    for (int s = 0; s < 3 * kShapes; ++s) {
         std::vector<unsigned> idx;
-        const bool coarse = s >= kShapes;
-        const std::vector<Vertex> v = ShapeVertices(s % kShapes, coarse, idx);
-        Shape& shape = (coarse ? coarse_ : fine_)[static_cast<std::size_t>(s % kShapes)];
+        const int detail = s / kShapes;
+        const std::vector<Vertex> v = ShapeVertices(s % kShapes, detail, idx);
+        ShapeSet& set = detail == 2 ? far_ : detail == 1 ? coarse_ : fine_;
+        Shape& shape = set[static_cast<std::size_t>(s % kShapes)];
         glGenVertexArrays(1, &shape.vao);
         glBindVertexArray(shape.vao);
         glGenBuffers(1, &shape.vbo);
@@ -122,7 +126,7 @@ SceneryRenderer::SceneryRenderer() : program_(kVertex, kFragment) {
 
 SceneryRenderer::~SceneryRenderer() {
     for (auto& [batch, built] : built_) Release(built);
-    for (ShapeSet* set : {&fine_, &coarse_})
+    for (ShapeSet* set : {&fine_, &coarse_, &far_})
         for (Shape& s : *set) {
             glDeleteBuffers(1, &s.ibo);
             glDeleteBuffers(1, &s.vbo);
@@ -202,7 +206,9 @@ int SceneryRenderer::Draw(const SceneryBatch& batch, const glm::mat4& viewProj,
         const float distance =
             glm::distance(glm::vec2(nearest.x, nearest.z), glm::vec2(eye.x, eye.z));
         if (distance > distances.draw || BoxOutsideView(viewProj, cell.min, cell.max)) continue;
-        const ShapeSet& shapes = distance > distances.coarse ? coarse_ : fine_;
+        const ShapeSet& shapes = distance > distances.far      ? far_
+                                 : distance > distances.coarse ? coarse_
+                                                               : fine_;
         for (std::size_t slot = 0; slot < kSlots; ++slot) {
             if (cell.count[slot] == 0 || (slot >= kShapes && distance > distances.small)) continue;
             const Shape& shape = shapes[slot % kShapes];

@@ -18,8 +18,8 @@ namespace gf::render {
 // Draws scenery batches with one instanced draw per shape and area: the pieces are sorted into
 // square cells once, and each frame only the cells in view and nearer than the draw distance
 // are drawn. The shapes are low-poly, as many of them stand on screen at once, and cells past
-// the coarse distance use still fewer triangles (each costs a software renderer dearly, however
-// small it is on screen); back faces are culled.
+// the coarse distance use fewer triangles, past the far distance fewer still (each costs a
+// software renderer dearly, however small it is on screen); back faces are culled.
 class SceneryRenderer {
   public:
     SceneryRenderer();
@@ -31,6 +31,7 @@ class SceneryRenderer {
         float draw;    // nothing further away is drawn
         float small;   // nor small or thin pieces (posts, rails, wires) past this
         float coarse;  // areas further away use the coarse shapes
+        float far;     // and past this the coarsest
     };
     // Returns the number of pieces drawn.
     int Draw(const SceneryBatch& batch, const glm::mat4& viewProj, const glm::vec3& eye,
@@ -62,7 +63,7 @@ class SceneryRenderer {
     void Release(Built& built);
 
     GlProgram program_;
-    ShapeSet fine_, coarse_;
+    ShapeSet fine_, coarse_, far_;
     std::map<const SceneryBatch*, Built> built_;
 };
 

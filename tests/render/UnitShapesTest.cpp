@@ -19,10 +19,13 @@ TEST(UnitShapesTest, EveryTriangleFacesOutwardAndHasArea) {
         {"box", [](auto& i) { return render::BoxVertices(i); }},
         {"sphere", [](auto& i) { return render::SphereVertices(i); }},
         {"coarse sphere", [](auto& i) { return render::SphereVertices(i, 5, 3); }},
+        {"far sphere", [](auto& i) { return render::SphereVertices(i, 4, 2); }},
         {"cylinder", [](auto& i) { return render::CylinderVertices(i); }},
         {"coarse cylinder", [](auto& i) { return render::CylinderVertices(i, 4); }},
+        {"far cylinder", [](auto& i) { return render::CylinderVertices(i, 3); }},
         {"cone", [](auto& i) { return render::ConeVertices(i); }},
         {"coarse cone", [](auto& i) { return render::ConeVertices(i, 4); }},
+        {"far cone", [](auto& i) { return render::ConeVertices(i, 3); }},
     };
     for (const ShapeCase& c : cases) {
         std::vector<unsigned> idx;
