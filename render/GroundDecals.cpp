@@ -96,7 +96,8 @@ bool ArcOutsideView(const glm::mat4& viewProj, const TerrainData* ground, const 
 
 // A broken band of dust at the ring's radius with clods of debris strewn over it; it turns.
 void AddRing(std::vector<ColouredVertex>& v, std::vector<unsigned>& idx, const TerrainData* ground,
-             const GroundRing& ring, double seconds, const glm::mat4& viewProj, float density) {
+             const GroundRing& ring, double seconds, const glm::mat4& viewProj, float density,
+             int clods) {
     const glm::vec3 at = ring.transform().position();
     const glm::vec2 centre(at.x, at.z);
     const int segments = std::clamp(static_cast<int>(ring.radius * density), 24, 240);
@@ -128,7 +129,7 @@ void AddRing(std::vector<ColouredVertex>& v, std::vector<unsigned>& idx, const T
                                        first + k + 4, first + k + 3});
         }
         // Clods of debris over the band and a little beyond it.
-        for (int k = 0; k < 2; ++k) {
+        for (int k = 0; k < clods; ++k) {
             const int h = i * 7 + 4 + k * 3;
             const float am = a0 + (a1 - a0) * Hash01(h);
             const float r = ring.radius + ring.width * 1.4f * (Hash01(h + 1) - 0.5f);
@@ -209,7 +210,8 @@ void GroundDecals::DrawMarks(Scene& scene, const TerrainData* ground, const glm:
                     AddQuad(vertices_, indices_, ground, q, 0);
     for (const GroundRing* ring : scene.FindObjectsOfType<GroundRing>())
         if (ring->enabled())
-            AddRing(vertices_, indices_, ground, *ring, seconds, viewProj, detail.ringDensity);
+            AddRing(vertices_, indices_, ground, *ring, seconds, viewProj, detail.ringDensity,
+                    detail.clodsPerPiece);
     for (const BlobShadow* blob : scene.FindObjectsOfType<BlobShadow>()) {
         if (!blob->enabled()) continue;
         const glm::vec3 at = blob->transform().position();

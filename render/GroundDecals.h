@@ -29,6 +29,7 @@ class GroundDecals {
                             float distance);
     struct MarkDetail {
         float ringDensity;   // pieces of a danger-zone ring per unit of its radius
+        int clodsPerPiece;   // clods of debris strewn over each piece
         float markDistance;  // ground marks (tyre tracks) further from the eye are not drawn
     };
     // Every blob shadow, ground mark and ground ring of the scene; only the marks and the
