@@ -73,7 +73,14 @@ void UiRenderer::DrawWidget(ImDrawList& list, const GameObject& object, const Ca
     const glm::vec2 half = box.size * 0.5f;
     const glm::vec2 a = map.ToWindow(box.centre - half), b = map.ToWindow(box.centre + half);
     const ImVec2 min(a.x, a.y), max(b.x, b.y);
-    const float rounding = 8.0f * map.scale;
+    // A backdrop over the whole canvas keeps square corners: rounded ones would let the 3D
+    // view's sky show in the window's corners.
+    const glm::vec2 canvasMin = map.ToWindow({0.0f, 0.0f}),
+                    canvasMax =
+                        map.ToWindow({CanvasRect::kReferenceWidth, CanvasRect::kReferenceHeight});
+    const bool backdrop = a.x <= canvasMin.x + 0.5f && a.y <= canvasMin.y + 0.5f &&
+                          b.x >= canvasMax.x - 0.5f && b.y >= canvasMax.y - 0.5f;
+    const float rounding = backdrop ? 0.0f : 8.0f * map.scale;
     const Image* image = object.GetComponent<Image>();
     const Button* button = object.GetComponent<Button>();
     if (image && image->isActiveAndEnabled()) {
