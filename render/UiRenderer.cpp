@@ -1,6 +1,7 @@
 #include "render/UiRenderer.h"
 
 #include <backends/imgui_impl_opengl3.h>
+#include <epoxy/gl.h>
 #include <imgui.h>
 
 #include <cfloat>
@@ -42,6 +43,30 @@ void CentredText(ImDrawList& list, bool shadow, ImFont* font, float size, ImVec2
     list.AddText(font, size, at, colour, text.c_str());
 }
 
+// Whether the canvas box [a, b] (window pixels) covers the whole canvas.
+bool CoversCanvas(const CanvasMapping& map, glm::vec2 a, glm::vec2 b) {
+    const glm::vec2 lo = map.ToWindow({0.0f, 0.0f}),
+                    hi = map.ToWindow({CanvasRect::kReferenceWidth, CanvasRect::kReferenceHeight});
+    return a.x <= lo.x + 0.5f && a.y <= lo.y + 0.5f && b.x >= hi.x - 0.5f && b.y >= hi.y - 0.5f;
+}
+
+// An opaque, unturned panel over the whole canvas of a window the canvas fills, and nothing
+// else: it hides all drawn before it, so a colour clear draws it.
+bool IsPlainBackdrop(const GameObject& object, const CanvasMapping& map, int width, int height) {
+    const Image* image = object.GetComponent<Image>();
+    if (!image || !image->isActiveAndEnabled() || image->color.w < 1.0f) return false;
+    for (const Component* other : {static_cast<const Component*>(object.GetComponent<ModalShade>()),
+                                   static_cast<const Component*>(object.GetComponent<Button>()),
+                                   static_cast<const Component*>(object.GetComponent<Slider>()),
+                                   static_cast<const Component*>(object.GetComponent<Text>())})
+        if (other && other->isActiveAndEnabled()) return false;
+    const CanvasBox box = CanvasBox::Of(object);
+    if (std::abs(box.turn) > 1e-3f) return false;
+    const glm::vec2 half = box.size * 0.5f;
+    return CoversCanvas(map, map.ToWindow(box.centre - half), map.ToWindow(box.centre + half)) &&
+           CoversCanvas(map, {0.0f, 0.0f}, {static_cast<float>(width), static_cast<float>(height)});
+}
+
 }  // namespace
 
 UiRenderer::UiRenderer(const std::string& fontFile) {
@@ -75,12 +100,7 @@ void UiRenderer::DrawWidget(ImDrawList& list, const GameObject& object, const Ca
     const ImVec2 min(a.x, a.y), max(b.x, b.y);
     // A backdrop over the whole canvas keeps square corners: rounded ones would let the 3D
     // view's sky show in the window's corners.
-    const glm::vec2 canvasMin = map.ToWindow({0.0f, 0.0f}),
-                    canvasMax =
-                        map.ToWindow({CanvasRect::kReferenceWidth, CanvasRect::kReferenceHeight});
-    const bool backdrop = a.x <= canvasMin.x + 0.5f && a.y <= canvasMin.y + 0.5f &&
-                          b.x >= canvasMax.x - 0.5f && b.y >= canvasMax.y - 0.5f;
-    const float rounding = backdrop ? 0.0f : 8.0f * map.scale;
+    const float rounding = CoversCanvas(map, a, b) ? 0.0f : 8.0f * map.scale;
     const Image* image = object.GetComponent<Image>();
     const Button* button = object.GetComponent<Button>();
     if (image && image->isActiveAndEnabled()) {
@@ -144,7 +164,17 @@ void UiRenderer::Draw(Scene& scene, int width, int height, const PointerState& p
     ImDrawList& list = *ImGui::GetForegroundDrawList();
     const CanvasMapping map = CanvasMapping::ForWindow(width, height);
 
-    for (GameObject* object : DrawnWidgets(scene)) DrawWidget(list, *object, map, pointer);
+    const std::vector<GameObject*> widgets = DrawnWidgets(scene);
+    auto first = widgets.begin();
+    // A software renderer clears a window ten times faster than it blends a textured fill over
+    // it: the results screen and the menus open with such a backdrop.
+    if (first != widgets.end() && IsPlainBackdrop(**first, map, width, height)) {
+        const glm::vec4 c = (*first)->GetComponent<Image>()->color;
+        glClearColor(c.x, c.y, c.z, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT);
+        ++first;
+    }
+    for (auto it = first; it != widgets.end(); ++it) DrawWidget(list, **it, map, pointer);
     // The simulated ad network: the banner where it is placed, and a note of each shown ad.
     const AdNetworks& ads = scene.engine().adNetworks();
     if (ads.banner.exists && ads.banner.visible) {

@@ -17,6 +17,7 @@
 #include <stb_image.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -132,6 +133,16 @@ int Levels(const char* file) {
             Share(p, cx - 60, cy - 10, cx + 60, cy + 10,
                   [](const unsigned char* c) { return c[0] > 200 && c[1] > 200 && c[2] > 200; });
         Check(white > 0.05, tile + " says LOCKED (" + std::to_string(white) + " white)");
+    }
+    // The backdrop reaches into the window's corners: no sky in them.
+    for (const auto& [x, y, inX, inY] :
+         {std::array{0, 0, 12, 12}, std::array{1279, 0, 1267, 12}, std::array{0, 719, 12, 707},
+          std::array{1279, 719, 1267, 707}}) {
+        const unsigned char *corner = p.At(x, y), *inside = p.At(inX, inY);
+        Check(std::abs(corner[0] - inside[0]) + std::abs(corner[1] - inside[1]) +
+                      std::abs(corner[2] - inside[2]) <=
+                  6,
+              "corner (" + std::to_string(x) + ", " + std::to_string(y) + ") shows the backdrop");
     }
     return failures ? 1 : 0;
 }
