@@ -149,6 +149,13 @@ void UiRenderer::DrawWidget(ImDrawList& list, const GameObject& object, const Ca
                     max, Colour(text->color), text->text);
 }
 
+bool UiRenderer::HidesTheView(const Scene& scene, int width, int height) const {
+    const std::vector<GameObject*> widgets = DrawnWidgets(scene);
+    return !widgets.empty() &&
+           IsPlainBackdrop(*widgets.front(), CanvasMapping::ForWindow(width, height), width,
+                           height);
+}
+
 void UiRenderer::Draw(Scene& scene, int width, int height, const PointerState& pointer,
                       const std::optional<std::string>& notice) {
     ImGuiIO& io = ImGui::GetIO();

@@ -35,6 +35,8 @@ class UiRenderer {
 
     void Draw(Scene& scene, int width, int height, const PointerState& pointer,
               const std::optional<std::string>& notice);
+    // Whether the UI opens with an opaque backdrop over the whole window, which hides the 3D view.
+    bool HidesTheView(const Scene& scene, int width, int height) const;
 
   private:
     void DrawWidget(ImDrawList& list, const GameObject& object, const CanvasMapping& map,

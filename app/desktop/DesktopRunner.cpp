@@ -137,7 +137,9 @@ class Desktop {
 
   private:
     void Draw(int w, int h) {
-        scene_.Draw(engine_.scene(), w, h, engine_.time().time());
+        // The results screen and the menus open with a backdrop over the whole window.
+        if (!ui_.HidesTheView(engine_.scene(), w, h))
+            scene_.Draw(engine_.scene(), w, h, engine_.time().time());
         input_.RefreshHover(w, h);
         ui_.Draw(engine_.scene(), w, h, {input_.hovered(), input_.pressed()},
                  engine_.application().currentNotice());
