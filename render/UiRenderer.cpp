@@ -50,9 +50,10 @@ bool CoversCanvas(const CanvasMapping& map, glm::vec2 a, glm::vec2 b) {
     return a.x <= lo.x + 0.5f && a.y <= lo.y + 0.5f && b.x >= hi.x - 0.5f && b.y >= hi.y - 0.5f;
 }
 
-// An opaque, unturned panel over the whole canvas of a window the canvas fills, and nothing
-// else: it hides all drawn before it, so a colour clear draws it.
-bool IsPlainBackdrop(const GameObject& object, const CanvasMapping& map, int width, int height) {
+// An opaque, unturned panel over the whole canvas of a window the canvas fills (no bars beside
+// it), and nothing else: it hides all drawn before it, so a colour clear draws it.
+bool IsPlainBackdrop(const GameObject& object, const CanvasMapping& map) {
+    if (map.offset.x >= 0.5f || map.offset.y >= 0.5f) return false;
     const Image* image = object.GetComponent<Image>();
     if (!image || !image->isActiveAndEnabled() || image->color.w < 1.0f) return false;
     for (const Component* other : {static_cast<const Component*>(object.GetComponent<ModalShade>()),
@@ -63,8 +64,7 @@ bool IsPlainBackdrop(const GameObject& object, const CanvasMapping& map, int wid
     const CanvasBox box = CanvasBox::Of(object);
     if (std::abs(box.turn) > 1e-3f) return false;
     const glm::vec2 half = box.size * 0.5f;
-    return CoversCanvas(map, map.ToWindow(box.centre - half), map.ToWindow(box.centre + half)) &&
-           CoversCanvas(map, {0.0f, 0.0f}, {static_cast<float>(width), static_cast<float>(height)});
+    return CoversCanvas(map, map.ToWindow(box.centre - half), map.ToWindow(box.centre + half));
 }
 
 }  // namespace
@@ -152,8 +152,7 @@ void UiRenderer::DrawWidget(ImDrawList& list, const GameObject& object, const Ca
 bool UiRenderer::HidesTheView(const Scene& scene, int width, int height) const {
     const std::vector<GameObject*> widgets = DrawnWidgets(scene);
     return !widgets.empty() &&
-           IsPlainBackdrop(*widgets.front(), CanvasMapping::ForWindow(width, height), width,
-                           height);
+           IsPlainBackdrop(*widgets.front(), CanvasMapping::ForWindow(width, height));
 }
 
 void UiRenderer::Draw(Scene& scene, int width, int height, const PointerState& pointer,
@@ -175,7 +174,7 @@ void UiRenderer::Draw(Scene& scene, int width, int height, const PointerState& p
     auto first = widgets.begin();
     // A software renderer clears a window ten times faster than it blends a textured fill over
     // it: the results screen and the menus open with such a backdrop.
-    if (first != widgets.end() && IsPlainBackdrop(**first, map, width, height)) {
+    if (first != widgets.end() && IsPlainBackdrop(**first, map)) {
         const glm::vec4 c = (*first)->GetComponent<Image>()->color;
         glClearColor(c.x, c.y, c.z, 1.0f);
         glClear(GL_COLOR_BUFFER_BIT);
