@@ -11,6 +11,7 @@
 #include "ads/AdNetworks.h"
 #include "core/Scene.h"
 #include "engine/Engine.h"
+#include "render/RoundedRect.h"
 #include "services/FrameClock.h"
 #include "services/QualitySettings.h"
 #include "ui/Button.h"
@@ -67,6 +68,21 @@ bool IsPlainBackdrop(const GameObject& object, const CanvasMapping& map) {
     return CoversCanvas(map, map.ToWindow(box.centre - half), map.ToWindow(box.centre + half));
 }
 
+// A rounded panel. With smoothed edges on, the library's own shape (its fringe follows the
+// outline); without, triangles that spare the software renderer the library's fan of slivers.
+void FillRounded(ImDrawList& list, ImVec2 min, ImVec2 max, ImU32 colour, float rounding) {
+    if ((list.Flags & ImDrawListFlags_AntiAliasedFill) || rounding <= 0.0f) {
+        list.AddRectFilled(min, max, colour, rounding);
+        return;
+    }
+    const std::vector<glm::vec2> corners =
+        RoundedRectTriangles({min.x, min.y}, {max.x, max.y}, rounding);
+    const int count = static_cast<int>(corners.size());
+    list.PrimReserve(count, count);
+    const ImVec2 uv = ImGui::GetFontTexUvWhitePixel();
+    for (const glm::vec2& p : corners) list.PrimVtx(ImVec2(p.x, p.y), uv, colour);
+}
+
 }  // namespace
 
 UiRenderer::UiRenderer(const std::string& fontFile) {
@@ -114,7 +130,7 @@ void UiRenderer::DrawWidget(ImDrawList& list, const GameObject& object, const Ca
             list.AddQuadFilled(corner(-1, -1), corner(1, -1), corner(1, 1), corner(-1, 1),
                                Colour(image->color));
         } else {
-            list.AddRectFilled(min, max, Colour(image->color), rounding);
+            FillRounded(list, min, max, Colour(image->color), rounding);
         }
     }
     if (const Slider* slider = object.GetComponent<Slider>();
@@ -123,17 +139,17 @@ void UiRenderer::DrawWidget(ImDrawList& list, const GameObject& object, const Ca
         const glm::vec4 fill =
             glm::mix(glm::vec4(0.9f, 0.15f, 0.1f, 1), glm::vec4(0.2f, 0.85f, 0.3f, 1), f);
         if (f > 0.0f)
-            list.AddRectFilled(min, ImVec2(min.x + (max.x - min.x) * f, max.y), Colour(fill),
-                               rounding);
+            FillRounded(list, min, ImVec2(min.x + (max.x - min.x) * f, max.y), Colour(fill),
+                        rounding);
         list.AddRect(min, max, IM_COL32(255, 255, 255, 160), rounding, 0, 2.0f * map.scale);
     }
     if (button && button->isActiveAndEnabled()) {
         if (!button->interactable) {
-            list.AddRectFilled(min, max, IM_COL32(40, 40, 40, 170), rounding);
+            FillRounded(list, min, max, IM_COL32(40, 40, 40, 170), rounding);
         } else if (button == pointer.pressed) {
-            list.AddRectFilled(min, max, IM_COL32(0, 0, 0, 90), rounding);
+            FillRounded(list, min, max, IM_COL32(0, 0, 0, 90), rounding);
         } else if (button == pointer.hovered) {
-            list.AddRectFilled(min, max, IM_COL32(255, 255, 255, 60), rounding);
+            FillRounded(list, min, max, IM_COL32(255, 255, 255, 60), rounding);
         }
         list.AddRect(min, max, IM_COL32(255, 255, 255, 90), rounding, 0, 2.0f * map.scale);
         if (!button->label.empty())
@@ -189,16 +205,16 @@ void UiRenderer::Draw(Scene& scene, int width, int height, const PointerState& p
         const glm::vec2 c = kAnchors[static_cast<int>(ads.banner.anchor)];
         const glm::vec2 a = map.ToWindow(c - glm::vec2(234, 30)),
                         b = map.ToWindow(c + glm::vec2(234, 30));
-        list.AddRectFilled(ImVec2(a.x, a.y), ImVec2(b.x, b.y), IM_COL32(250, 250, 240, 235),
-                           4.0f * map.scale);
+        FillRounded(list, ImVec2(a.x, a.y), ImVec2(b.x, b.y), IM_COL32(250, 250, 240, 235),
+                    4.0f * map.scale);
         CentredText(list, textShadows_, font_, 22.0f * map.scale, ImVec2(a.x, a.y),
                     ImVec2(b.x, b.y), IM_COL32(60, 60, 70, 255), "AD  ·  Pixa banner");
     }
     if (ads.lastShownAt() >= 0.0 &&
         scene.engine().time().unscaledTime() - ads.lastShownAt() < 1.5) {
         const glm::vec2 a = map.ToWindow({440, 300}), b = map.ToWindow({840, 420});
-        list.AddRectFilled(ImVec2(a.x, a.y), ImVec2(b.x, b.y), IM_COL32(250, 250, 240, 240),
-                           10.0f * map.scale);
+        FillRounded(list, ImVec2(a.x, a.y), ImVec2(b.x, b.y), IM_COL32(250, 250, 240, 240),
+                    10.0f * map.scale);
         CentredText(list, textShadows_, font_, 28.0f * map.scale, ImVec2(a.x, a.y),
                     ImVec2(b.x, b.y), IM_COL32(60, 60, 70, 255), "AD  ·  " + ads.lastShown());
     }
@@ -210,7 +226,7 @@ void UiRenderer::Draw(Scene& scene, int width, int height, const PointerState& p
                          c.y - extent.y * 0.5f - 10 * map.scale);
         const ImVec2 max(c.x + extent.x * 0.5f + 20 * map.scale,
                          c.y + extent.y * 0.5f + 10 * map.scale);
-        list.AddRectFilled(min, max, IM_COL32(20, 20, 20, 220), 14.0f * map.scale);
+        FillRounded(list, min, max, IM_COL32(20, 20, 20, 220), 14.0f * map.scale);
         CentredText(list, textShadows_, font_, size, min, max, IM_COL32(255, 255, 255, 255),
                     *notice);
     }
