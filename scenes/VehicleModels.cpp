@@ -354,7 +354,7 @@ WheelLook WheelLookOf(VehicleStyle style) {
 void Wheel(Parts& p, float radius, float width, const WheelLook& look, bool full) {
     const glm::mat4 axleAlongX = glm::rotate(glm::mat4(1.0f), -kPi * 0.5f, glm::vec3(0, 0, 1));
     // Four wheels are most of a vehicle's triangles: the low detail goes without bevels and
-    // tread blocks (the spokes still show the wheel turning).
+    // tread blocks, and its spokes are flat (they still show the wheel turning).
     const int slices = full ? 16 : 10;
     const float rim = radius * look.rimShare, h = width * 0.5f,
                 bevel = std::min(0.07f, width * 0.2f);
@@ -389,8 +389,15 @@ void Wheel(Parts& p, float radius, float width, const WheelLook& look, bool full
     for (int i = 0; i < look.spokes; ++i) {
         const float angle = 2.0f * kPi * static_cast<float>(i) / static_cast<float>(look.spokes);
         wheelRim.Place(glm::rotate(axleAlongX, angle, glm::vec3(0, 1, 0)));
-        wheelRim.Box({rim * 0.54f, face - 0.01f, 0.0f},
-                     {rim * 0.56f, 0.04f, rim * (look.spokes > 6 ? 0.14f : 0.22f)});
+        const float across = rim * (look.spokes > 6 ? 0.14f : 0.22f);
+        if (full) {
+            wheelRim.Box({rim * 0.54f, face - 0.01f, 0.0f}, {rim * 0.56f, 0.04f, across});
+        } else {
+            // The spoke's outer face alone (a sixth of a box's triangles): its thin sides are
+            // seen edge-on and its back lies against the well.
+            const float y = face + 0.01f, in = rim * 0.26f, out = rim * 0.82f, z = across * 0.5f;
+            wheelRim.Quad({in, y, -z}, {out, y, -z}, {out, y, z}, {in, y, z}, {0, 1, 0});
+        }
     }
 }
 
