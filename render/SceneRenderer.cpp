@@ -10,6 +10,7 @@
 #include "core/Scene.h"
 #include "engine/Engine.h"
 #include "physics/Terrain.h"
+#include "render/FrustumCull.h"
 #include "services/QualitySettings.h"
 #include "view/Camera.h"
 #include "view/Environment.h"
@@ -361,6 +362,11 @@ void SceneRenderer::DrawParticles(Scene& scene, const glm::mat4& viewProj, const
         const ParticleField& field = *fields[f];
         if (!field.enabled()) continue;
         const glm::vec3 centre = field.transform().position();
+        // A field out of view (the tornado's dust behind the camera) is not worked out at all;
+        // the swirl turns its box about the upright axis, within this reach.
+        const float reach = 0.5f * glm::length(glm::vec2(field.extent.x, field.extent.z));
+        const glm::vec3 half(reach, field.extent.y * 0.5f, reach);
+        if (BoxOutsideView(viewProj, centre - half, centre + half)) continue;
         pointScratch_.clear();
         const int count = static_cast<int>(static_cast<float>(field.count) *
                                            scene.engine().quality().particleShare());
@@ -383,6 +389,7 @@ void SceneRenderer::DrawParticles(Scene& scene, const glm::mat4& viewProj, const
             }
             pointScratch_.emplace_back(centre + p, field.particleSize);
         }
+        if (pointScratch_.empty()) continue;
         glBufferData(GL_ARRAY_BUFFER,
                      static_cast<GLsizeiptr>(pointScratch_.size() * sizeof(glm::vec4)),
                      pointScratch_.data(), GL_STREAM_DRAW);
