@@ -2,7 +2,8 @@
 # Frame budget of the gameplay view under Xvfb with Mesa's software renderer, beside glxgears in
 # the same run: for each renderer thread count (2, then all cores) and each quality level, RUNS
 # rounds of `glxgears -geometry 1280x720` (its frame time from the frames-per-second it reports)
-# and `galeforce --bench-frames 600` (p95 of the whole frame). Prints every round and the ratio.
+# and `galeforce --bench-frames 600` (p95 of the whole frame). Prints every round with its ratio,
+# then the median of each column.
 #   bench/frame-budget.sh [BUILD_DIR] [RUNS] [QUALITY LEVELS...]
 # Example: bench/frame-budget.sh build-rel 3 0 3 6
 set -euo pipefail
@@ -29,16 +30,25 @@ game_p95() {  # p95 of the whole frame, ms
     --data-dir "$data" 2>/dev/null | awk '/^  total/ { print $3 }'
 }
 
+median() {  # COLUMN: the median of that column of $rounds
+  printf '%s' "$rounds" | awk -v c="$1" '{ print $c }' | sort -g | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'
+}
+
 echo "machine: $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ //'), load $(cut -d' ' -f1-3 /proc/loadavg)"
 for threads in 2 all; do
   if [ "$threads" = all ]; then unset LP_NUM_THREADS; else export LP_NUM_THREADS=$threads; fi
   for level in "${levels[@]}"; do
+    rounds=""
     for ((r = 1; r <= runs; r++)); do
       gears=$(gears_ms)
       p95=$(game_p95 "$level")
       ratio=$(awk -v a="$p95" -v b="$gears" 'BEGIN { if (b > 0) printf "%.2f", a / b; else print "nan" }')
       printf 'threads %-3s quality %s round %d: glxgears %6s ms/frame, galeforce p95 %6s ms, ratio %s\n' \
         "$threads" "$level" "$r" "$gears" "$p95" "$ratio"
+      rounds+="$gears $p95 $ratio"$'\n'
     done
+    # The load moves both figures by a third from round to round: the medians say more.
+    printf 'threads %-3s quality %s median:  glxgears %6s ms/frame, galeforce p95 %6s ms, ratio %s\n' \
+      "$threads" "$level" "$(median 1)" "$(median 2)" "$(median 3)"
   done
 done
