@@ -68,19 +68,26 @@ bool IsPlainBackdrop(const GameObject& object, const CanvasMapping& map) {
     return CoversCanvas(map, map.ToWindow(box.centre - half), map.ToWindow(box.centre + half));
 }
 
-// A rounded panel. With smoothed edges on, the library's own shape (its fringe follows the
-// outline); without, triangles that spare the software renderer the library's fan of slivers.
+// A rounded panel in bands and corner fans (see RoundedRect), with a soft rim of a pixel when
+// the draw list smooths its fills.
 void FillRounded(ImDrawList& list, ImVec2 min, ImVec2 max, ImU32 colour, float rounding) {
-    if ((list.Flags & ImDrawListFlags_AntiAliasedFill) || rounding <= 0.0f) {
+    if (rounding < 1.0f) {
         list.AddRectFilled(min, max, colour, rounding);
         return;
     }
-    const std::vector<glm::vec2> corners =
-        RoundedRectTriangles({min.x, min.y}, {max.x, max.y}, rounding);
-    const int count = static_cast<int>(corners.size());
-    list.PrimReserve(count, count);
+    const float feather = (list.Flags & ImDrawListFlags_AntiAliasedFill) ? 1.0f : 0.0f;
+    const PanelMesh panel = RoundedPanel({min.x, min.y}, {max.x, max.y}, rounding, feather);
+    list.PrimReserve(static_cast<int>(panel.indices.size()),
+                     static_cast<int>(panel.vertices.size()));
+    const auto first = static_cast<ImDrawIdx>(list._VtxCurrentIdx);
     const ImVec2 uv = ImGui::GetFontTexUvWhitePixel();
-    for (const glm::vec2& p : corners) list.PrimVtx(ImVec2(p.x, p.y), uv, colour);
+    const float alpha = static_cast<float>((colour >> IM_COL32_A_SHIFT) & 0xFF);
+    for (const PanelVertex& v : panel.vertices) {
+        const auto a = static_cast<ImU32>(std::lround(alpha * v.coverage));
+        list.PrimWriteVtx(ImVec2(v.position.x, v.position.y), uv,
+                          (colour & ~IM_COL32_A_MASK) | (a << IM_COL32_A_SHIFT));
+    }
+    for (unsigned i : panel.indices) list.PrimWriteIdx(static_cast<ImDrawIdx>(first + i));
 }
 
 }  // namespace
