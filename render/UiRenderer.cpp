@@ -71,6 +71,7 @@ bool IsPlainBackdrop(const GameObject& object, const CanvasMapping& map) {
 // A rounded panel in bands and corner fans (see RoundedRect), with a soft rim of a pixel when
 // the draw list smooths its fills.
 void FillRounded(ImDrawList& list, ImVec2 min, ImVec2 max, ImU32 colour, float rounding) {
+    if ((colour & IM_COL32_A_MASK) == 0) return;  // an invisible panel costs its whole fill
     if (rounding < 1.0f) {
         list.AddRectFilled(min, max, colour, rounding);
         return;
