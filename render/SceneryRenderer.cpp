@@ -65,17 +65,17 @@ int ShapeIndex(Primitive p) {
     }
 }
 
-// Detail 0 fine, 1 coarse, 2 far.
+// Detail 0 fine, 1 coarse, 2 far: facets around (and, for spheres, stacks) at each.
 std::vector<Vertex> ShapeVertices(int shape, int detail, std::vector<unsigned>& idx) {
+    static constexpr int kSphereSlices[] = {7, 5, 4}, kSphereStacks[] = {4, 3, 2},
+                         kCylinderSlices[] = {7, 4, 3}, kConeSlices[] = {8, 5, 3};
     switch (shape) {
         case 1:
-            return detail == 2   ? SphereVertices(idx, 4, 2)
-                   : detail == 1 ? SphereVertices(idx, 5, 3)
-                                 : SphereVertices(idx, 7, 4);
+            return SphereVertices(idx, kSphereSlices[detail], kSphereStacks[detail]);
         case 2:
-            return CylinderVertices(idx, detail == 2 ? 3 : detail == 1 ? 4 : 7);
+            return CylinderVertices(idx, kCylinderSlices[detail]);
         case 3:
-            return ConeVertices(idx, detail == 2 ? 3 : detail == 1 ? 5 : 8);
+            return ConeVertices(idx, kConeSlices[detail]);
         default:
             return BoxVertices(idx);
     }
@@ -93,12 +93,12 @@ bool IsSmall(const SceneryPiece& piece) {
 }  // namespace
 
 SceneryRenderer::SceneryRenderer() : program_(kVertex, kFragment) {
-    for (int s = 0; s < 3 * kShapes; ++s) {
+    for (int s = 0; s < kDetails * kShapes; ++s) {
         std::vector<unsigned> idx;
         const int detail = s / kShapes;
         const std::vector<Vertex> v = ShapeVertices(s % kShapes, detail, idx);
-        ShapeSet& set = detail == 2 ? far_ : detail == 1 ? coarse_ : fine_;
-        Shape& shape = set[static_cast<std::size_t>(s % kShapes)];
+        Shape& shape =
+            shapes_[static_cast<std::size_t>(detail)][static_cast<std::size_t>(s % kShapes)];
         glGenVertexArrays(1, &shape.vao);
         glBindVertexArray(shape.vao);
         glGenBuffers(1, &shape.vbo);
@@ -126,8 +126,8 @@ SceneryRenderer::SceneryRenderer() : program_(kVertex, kFragment) {
 
 SceneryRenderer::~SceneryRenderer() {
     for (auto& [batch, built] : built_) Release(built);
-    for (ShapeSet* set : {&fine_, &coarse_, &far_})
-        for (Shape& s : *set) {
+    for (ShapeSet& set : shapes_)
+        for (Shape& s : set) {
             glDeleteBuffers(1, &s.ibo);
             glDeleteBuffers(1, &s.vbo);
             glDeleteVertexArrays(1, &s.vao);
@@ -206,9 +206,10 @@ int SceneryRenderer::Draw(const SceneryBatch& batch, const glm::mat4& viewProj,
         const float distance =
             glm::distance(glm::vec2(nearest.x, nearest.z), glm::vec2(eye.x, eye.z));
         if (distance > distances.draw || BoxOutsideView(viewProj, cell.min, cell.max)) continue;
-        const ShapeSet& shapes = distance > distances.far      ? far_
-                                 : distance > distances.coarse ? coarse_
-                                                               : fine_;
+        const Detail detail = distance > distances.far      ? kFar
+                              : distance > distances.coarse ? kCoarse
+                                                            : kFine;
+        const ShapeSet& shapes = shapes_[detail];
         for (std::size_t slot = 0; slot < kSlots; ++slot) {
             if (cell.count[slot] == 0 || (slot >= kShapes && distance > distances.small)) continue;
             const Shape& shape = shapes[slot % kShapes];

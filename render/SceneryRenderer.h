@@ -49,6 +49,7 @@ class SceneryRenderer {
         int indexCount = 0;
     };
     using ShapeSet = std::array<Shape, kShapes>;
+    enum Detail { kFine, kCoarse, kFar, kDetails };
     struct Cell {
         unsigned instances = 0;  // buffer of every piece of the cell, grouped by shape
         std::array<int, kSlots> first{}, count{};
@@ -63,7 +64,7 @@ class SceneryRenderer {
     void Release(Built& built);
 
     GlProgram program_;
-    ShapeSet fine_, coarse_, far_;
+    std::array<ShapeSet, kDetails> shapes_;  // by Detail
     std::map<const SceneryBatch*, Built> built_;
 };
 
