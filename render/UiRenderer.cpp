@@ -4,6 +4,7 @@
 #include <epoxy/gl.h>
 #include <imgui.h>
 
+#include <array>
 #include <cfloat>
 #include <cmath>
 #include <filesystem>
@@ -12,6 +13,7 @@
 #include "core/Scene.h"
 #include "engine/Engine.h"
 #include "render/RoundedRect.h"
+#include "render/UiFills.h"
 #include "services/FrameClock.h"
 #include "services/QualitySettings.h"
 #include "ui/Button.h"
@@ -34,14 +36,24 @@ ImU32 Colour(const glm::vec4& c) {
 }
 
 // The drop shadow doubles the text's fill; the low quality setting goes without it.
-void CentredText(ImDrawList& list, bool shadow, ImFont* font, float size, ImVec2 min, ImVec2 max,
-                 ImU32 colour, const std::string& text) {
+void CentredText(ImDrawList& list, UiFills& fills, bool shadow, ImFont* font, float size,
+                 ImVec2 min, ImVec2 max, ImU32 colour, const std::string& text) {
     const ImVec2 extent = font->CalcTextSizeA(size, FLT_MAX, 0.0f, text.c_str());
     const ImVec2 at((min.x + max.x - extent.x) * 0.5f, (min.y + max.y - extent.y) * 0.5f);
-    if (shadow)
-        list.AddText(font, size, ImVec2(at.x + size * 0.05f, at.y + size * 0.06f),
-                     IM_COL32(0, 0, 0, 110), text.c_str());
+    const ImVec2 shadowAt(at.x + size * 0.05f, at.y + size * 0.06f);
+    if (shadow) list.AddText(font, size, shadowAt, IM_COL32(0, 0, 0, 110), text.c_str());
     list.AddText(font, size, at, colour, text.c_str());
+    // Glyphs may reach a little past the text's advance and line.
+    const float overhang = size * 0.1f;
+    fills.Cover({at.x - overhang, at.y - overhang},
+                {shadowAt.x + extent.x + overhang, shadowAt.y + extent.y + overhang});
+}
+
+// A frame `thickness` pixels wide drawn along the outline of [min, max].
+void Outline(ImDrawList& list, UiFills& fills, ImVec2 min, ImVec2 max, ImU32 colour, float rounding,
+             float thickness) {
+    list.AddRect(min, max, colour, rounding, 0, thickness);
+    fills.Cover({min.x - thickness, min.y - thickness}, {max.x + thickness, max.y + thickness});
 }
 
 // Whether the canvas box [a, b] (window pixels) covers the whole canvas.
@@ -68,16 +80,35 @@ bool IsPlainBackdrop(const GameObject& object, const CanvasMapping& map) {
     return CoversCanvas(map, map.ToWindow(box.centre - half), map.ToWindow(box.centre + half));
 }
 
-// A rounded panel in bands and corner fans (see RoundedRect), with a soft rim of a pixel when
-// the draw list smooths its fills.
-void FillRounded(ImDrawList& list, ImVec2 min, ImVec2 max, ImU32 colour, float rounding) {
-    if ((colour & IM_COL32_A_MASK) == 0) return;  // an invisible panel costs its whole fill
-    if (rounding < 1.0f) {
-        list.AddRectFilled(min, max, colour, rounding);
-        return;
+// A panel turned about the view axis, corner by corner, in order.
+void TurnedPanel(ImDrawList& list, UiFills& fills, const std::array<ImVec2, 4>& corners,
+                 ImU32 colour) {
+    list.AddQuadFilled(corners[0], corners[1], corners[2], corners[3], colour);
+    glm::vec2 lo(corners[0].x, corners[0].y), hi = lo;
+    for (const ImVec2& p : corners) {
+        lo = glm::min(lo, glm::vec2(p.x, p.y));
+        hi = glm::max(hi, glm::vec2(p.x, p.y));
     }
-    const float feather = (list.Flags & ImDrawListFlags_AntiAliasedFill) ? 1.0f : 0.0f;
-    const PanelMesh panel = RoundedPanel({min.x, min.y}, {max.x, max.y}, rounding, feather);
+    fills.Cover(lo - 1.0f, hi + 1.0f);  // and its smoothed rim
+}
+
+PanelMesh SquarePanel(glm::vec2 min, glm::vec2 max) {
+    return {{{min, 1.0f}, {{max.x, min.y}, 1.0f}, {max, 1.0f}, {{min.x, max.y}, 1.0f}},
+            {0, 1, 2, 0, 2, 3}};
+}
+
+// A panel, square or rounded in bands and corner fans (see RoundedRect) with a soft rim of a
+// pixel when the draw list smooths its fills: among the untextured fills when nothing drawn
+// before it overlaps it, else in order through the atlas's white pixel.
+void FillRounded(ImDrawList& list, UiFills& fills, ImVec2 min, ImVec2 max, ImU32 colour,
+                 float rounding) {
+    if ((colour & IM_COL32_A_MASK) == 0) return;  // an invisible panel costs its whole fill
+    const bool square = rounding < 1.0f;
+    const float feather = !square && (list.Flags & ImDrawListFlags_AntiAliasedFill) ? 1.0f : 0.0f;
+    const glm::vec2 lo(min.x, min.y), hi(max.x, max.y);
+    const PanelMesh panel = square ? SquarePanel(lo, hi) : RoundedPanel(lo, hi, rounding, feather);
+    if (fills.Take(lo, hi, feather * 0.5f, panel, colour)) return;
+    fills.Cover(lo - feather, hi + feather);
     list.PrimReserve(static_cast<int>(panel.indices.size()),
                      static_cast<int>(panel.vertices.size()));
     const auto first = static_cast<ImDrawIdx>(list._VtxCurrentIdx);
@@ -110,13 +141,13 @@ UiRenderer::~UiRenderer() {
 }
 
 void UiRenderer::DrawWidget(ImDrawList& list, const GameObject& object, const CanvasMapping& map,
-                            const PointerState& pointer) const {
+                            const PointerState& pointer) {
     if (const ModalShade* shade = object.GetComponent<ModalShade>();
         shade && shade->isActiveAndEnabled()) {
         const glm::vec2 a = map.ToWindow({0.0f, 0.0f}),
                         b = map.ToWindow(
                             {CanvasRect::kReferenceWidth, CanvasRect::kReferenceHeight});
-        list.AddRectFilled(ImVec2(a.x, a.y), ImVec2(b.x, b.y), Colour(shade->color));
+        FillRounded(list, fills_, ImVec2(a.x, a.y), ImVec2(b.x, b.y), Colour(shade->color), 0.0f);
     }
     const CanvasBox box = CanvasBox::Of(object);
     const glm::vec2 half = box.size * 0.5f;
@@ -135,10 +166,10 @@ void UiRenderer::DrawWidget(ImDrawList& list, const GameObject& object, const Ca
                 const glm::vec2 p = map.ToWindow(box.ToCanvas(glm::vec2(x, y) * rectHalf));
                 return ImVec2(p.x, p.y);
             };
-            list.AddQuadFilled(corner(-1, -1), corner(1, -1), corner(1, 1), corner(-1, 1),
-                               Colour(image->color));
+            TurnedPanel(list, fills_, {corner(-1, -1), corner(1, -1), corner(1, 1), corner(-1, 1)},
+                        Colour(image->color));
         } else {
-            FillRounded(list, min, max, Colour(image->color), rounding);
+            FillRounded(list, fills_, min, max, Colour(image->color), rounding);
         }
     }
     if (const Slider* slider = object.GetComponent<Slider>();
@@ -147,28 +178,28 @@ void UiRenderer::DrawWidget(ImDrawList& list, const GameObject& object, const Ca
         const glm::vec4 fill =
             glm::mix(glm::vec4(0.9f, 0.15f, 0.1f, 1), glm::vec4(0.2f, 0.85f, 0.3f, 1), f);
         if (f > 0.0f)
-            FillRounded(list, min, ImVec2(min.x + (max.x - min.x) * f, max.y), Colour(fill),
+            FillRounded(list, fills_, min, ImVec2(min.x + (max.x - min.x) * f, max.y), Colour(fill),
                         rounding);
-        list.AddRect(min, max, IM_COL32(255, 255, 255, 160), rounding, 0, 2.0f * map.scale);
+        Outline(list, fills_, min, max, IM_COL32(255, 255, 255, 160), rounding, 2.0f * map.scale);
     }
     if (button && button->isActiveAndEnabled()) {
         if (!button->interactable) {
-            FillRounded(list, min, max, IM_COL32(40, 40, 40, 170), rounding);
+            FillRounded(list, fills_, min, max, IM_COL32(40, 40, 40, 170), rounding);
         } else if (button == pointer.pressed) {
-            FillRounded(list, min, max, IM_COL32(0, 0, 0, 90), rounding);
+            FillRounded(list, fills_, min, max, IM_COL32(0, 0, 0, 90), rounding);
         } else if (button == pointer.hovered) {
-            FillRounded(list, min, max, IM_COL32(255, 255, 255, 60), rounding);
+            FillRounded(list, fills_, min, max, IM_COL32(255, 255, 255, 60), rounding);
         }
-        list.AddRect(min, max, IM_COL32(255, 255, 255, 90), rounding, 0, 2.0f * map.scale);
+        Outline(list, fills_, min, max, IM_COL32(255, 255, 255, 90), rounding, 2.0f * map.scale);
         if (!button->label.empty())
             CentredText(
-                list, textShadows_, font_, (max.y - min.y) * 0.45f, min, max,
+                list, fills_, textShadows_, font_, (max.y - min.y) * 0.45f, min, max,
                 button->interactable ? IM_COL32(255, 255, 255, 255) : IM_COL32(150, 150, 150, 255),
                 button->label);
     }
     if (const Text* text = object.GetComponent<Text>();
         text && text->isActiveAndEnabled() && !text->text.empty())
-        CentredText(list, textShadows_, font_,
+        CentredText(list, fills_, textShadows_, font_,
                     static_cast<float>(text->fontSize) * map.scale * std::abs(box.scale.y), min,
                     max, Colour(text->color), text->text);
 }
@@ -191,6 +222,7 @@ void UiRenderer::Draw(Scene& scene, int width, int height, const PointerState& p
     io.DeltaTime = 1.0f / 60.0f;
     ImGui_ImplOpenGL3_NewFrame();
     ImGui::NewFrame();
+    fills_.Clear();
     ImDrawList& list = *ImGui::GetForegroundDrawList();
     const CanvasMapping map = CanvasMapping::ForWindow(width, height);
 
@@ -213,17 +245,17 @@ void UiRenderer::Draw(Scene& scene, int width, int height, const PointerState& p
         const glm::vec2 c = kAnchors[static_cast<int>(ads.banner.anchor)];
         const glm::vec2 a = map.ToWindow(c - glm::vec2(234, 30)),
                         b = map.ToWindow(c + glm::vec2(234, 30));
-        FillRounded(list, ImVec2(a.x, a.y), ImVec2(b.x, b.y), IM_COL32(250, 250, 240, 235),
+        FillRounded(list, fills_, ImVec2(a.x, a.y), ImVec2(b.x, b.y), IM_COL32(250, 250, 240, 235),
                     4.0f * map.scale);
-        CentredText(list, textShadows_, font_, 22.0f * map.scale, ImVec2(a.x, a.y),
+        CentredText(list, fills_, textShadows_, font_, 22.0f * map.scale, ImVec2(a.x, a.y),
                     ImVec2(b.x, b.y), IM_COL32(60, 60, 70, 255), "AD  ·  Pixa banner");
     }
     if (ads.lastShownAt() >= 0.0 &&
         scene.engine().time().unscaledTime() - ads.lastShownAt() < 1.5) {
         const glm::vec2 a = map.ToWindow({440, 300}), b = map.ToWindow({840, 420});
-        FillRounded(list, ImVec2(a.x, a.y), ImVec2(b.x, b.y), IM_COL32(250, 250, 240, 240),
+        FillRounded(list, fills_, ImVec2(a.x, a.y), ImVec2(b.x, b.y), IM_COL32(250, 250, 240, 240),
                     10.0f * map.scale);
-        CentredText(list, textShadows_, font_, 28.0f * map.scale, ImVec2(a.x, a.y),
+        CentredText(list, fills_, textShadows_, font_, 28.0f * map.scale, ImVec2(a.x, a.y),
                     ImVec2(b.x, b.y), IM_COL32(60, 60, 70, 255), "AD  ·  " + ads.lastShown());
     }
     if (notice) {
@@ -234,11 +266,12 @@ void UiRenderer::Draw(Scene& scene, int width, int height, const PointerState& p
                          c.y - extent.y * 0.5f - 10 * map.scale);
         const ImVec2 max(c.x + extent.x * 0.5f + 20 * map.scale,
                          c.y + extent.y * 0.5f + 10 * map.scale);
-        FillRounded(list, min, max, IM_COL32(20, 20, 20, 220), 14.0f * map.scale);
-        CentredText(list, textShadows_, font_, size, min, max, IM_COL32(255, 255, 255, 255),
+        FillRounded(list, fills_, min, max, IM_COL32(20, 20, 20, 220), 14.0f * map.scale);
+        CentredText(list, fills_, textShadows_, font_, size, min, max, IM_COL32(255, 255, 255, 255),
                     *notice);
     }
     ImGui::Render();
+    fills_.Draw(width, height);
     ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
 }
 

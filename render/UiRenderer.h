@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "render/UiFills.h"
+
 struct ImDrawList;
 struct ImFont;
 
@@ -40,10 +42,11 @@ class UiRenderer {
 
   private:
     void DrawWidget(ImDrawList& list, const GameObject& object, const CanvasMapping& map,
-                    const PointerState& pointer) const;
+                    const PointerState& pointer);
 
     ImFont* font_ = nullptr;
     bool textShadows_ = true;
+    UiFills fills_;  // this frame's plain fills, drawn before the rest
 };
 
 }  // namespace gf::render
