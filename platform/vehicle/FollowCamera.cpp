@@ -18,6 +18,7 @@ void FollowCamera::SetTarget(GameObject* vehicle) {
 void FollowCamera::Place(const glm::vec3& position, const glm::quat& rotation) {
     transform().SetPosition(position);
     transform().SetRotation(rotation);
+    placed_ = true;
 }
 
 void FollowCamera::ApplyConfiguration(const CameraConfiguration& configuration) {
@@ -36,7 +37,9 @@ void FollowCamera::LateUpdate() {
     back = glm::normalize(back);
     const glm::vec3 wanted = t.position() - back * distance + glm::vec3(0, height, 0);
     const float dt = static_cast<float>(engine().time().deltaTime());
-    const float k = 1.0f - std::exp(-positionSmoothing * dt);
+    // Gliding from a place inside the vehicle, the first frames would look out of its body.
+    const float k = placed_ ? 1.0f : 1.0f - std::exp(-positionSmoothing * dt);
+    placed_ = false;
     transform().SetPosition(glm::mix(transform().position(), wanted, std::clamp(k, 0.0f, 1.0f)));
     transform().LookAt(t.position() + glm::vec3(0, lookHeight, 0));
 }

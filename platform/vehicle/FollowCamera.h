@@ -32,11 +32,16 @@ class FollowCamera : public Component {
     Ref<GameObject> target;
 
     void SetTarget(GameObject* vehicle);
+    // Puts the camera somewhere outright (a vehicle adopted); the next follow step starts
+    // from behind the vehicle rather than gliding out of it.
     void Place(const glm::vec3& position, const glm::quat& rotation);
     void ApplyConfiguration(const CameraConfiguration& configuration);
 
   protected:
     void LateUpdate() override;
+
+  private:
+    bool placed_ = false;  // Place() since the last follow step
 };
 
 }  // namespace gf

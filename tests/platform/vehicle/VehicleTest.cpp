@@ -107,5 +107,23 @@ TEST_F(VehicleTest, FollowCameraChasesFromBehindWithItsConfiguration) {
     EXPECT_GT(glm::dot(camObject.transform().forward(), glm::vec3(0, 0, 1)), 0.8f);
 }
 
+// Placed at the vehicle it adopts (inside its body), the camera's first follow step already
+// looks on from behind and above, not from within the body while it glides out.
+TEST_F(VehicleTest, FollowCameraStartsBehindAVehicleItIsPlacedAt) {
+    GameObject& camObject = scene.CreateObject("camera");
+    auto& camera = camObject.AddComponent<FollowCamera>();
+    camera.SetTarget(&car->gameObject());
+    StepFrames(*engine, 1, kStep);
+    camera.Place(Position(), car->transform().rotation());
+    StepFrames(*engine, 1, kStep);
+    const glm::vec3 offset = camObject.transform().position() - Position();
+    EXPECT_NEAR(offset.z, -camera.distance, 0.05f);
+    EXPECT_NEAR(offset.y, camera.height, 0.05f);
+    // Later steps glide again: a jump of the car is followed, not copied.
+    car->transform().SetPosition(Position() + glm::vec3(5, 0, 0));
+    StepFrames(*engine, 1, kStep);
+    EXPECT_LT(camObject.transform().position().x - Position().x, -3.0f);
+}
+
 }  // namespace
 }  // namespace gf::test
