@@ -18,9 +18,10 @@ failed=()
 clang-format --dry-run -Werror "${files[@]}" || failed+=(clang-format)
 
 # A compile database of its own: configuring only, no build. No sanitizers, no tests, and no
-# -Werror: the compiler is GCC, clang-tidy's front end is clang and warns of other things.
+# -Werror: the compiler is GCC, clang-tidy's front end is clang and warns of other things. No
+# precompiled headers either, so a source that leaves out an include it needs fails here.
 cmake -S . -B build-lint -DCMAKE_BUILD_TYPE=Debug -DGALEFORCE_SANITIZE=OFF -DGALEFORCE_TESTS=OFF \
-  -DGALEFORCE_WERROR=OFF >/dev/null
+  -DGALEFORCE_WERROR=OFF -DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON >/dev/null
 mapfile -t sources < <(sed -n 's/^ *"file": "\(.*\)",\{0,1\}$/\1/p' build-lint/compile_commands.json |
   sort -u)
 
