@@ -27,7 +27,8 @@ struct PointerState {
 // Draws every active widget of the scene on top of the 3D view, in draw order, where the canvas
 // layout (CanvasBox) puts it, scaled to the window, with Dear ImGui's draw lists and font atlas:
 // modal shades, panels, bars, buttons (hover, pressed and greyed looks) and labels at their font
-// size; plus the short on-screen notice.
+// size; plus the short on-screen notice. Plain fills that nothing drawn before them overlaps go
+// ahead of the rest, untextured (UiFills).
 class UiRenderer {
   public:
     explicit UiRenderer(const std::string& fontFile);
