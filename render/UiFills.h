@@ -16,6 +16,7 @@ class GlProgram;
 // for two thirds of what a textured one costs. Drawing a fill early keeps the picture only
 // where nothing drawn before it in UI order overlaps it, so a fill is taken only when its box
 // misses every box covered so far; the caller draws any other in order and covers its box.
+// Whatever the UI draws through the atlas must be covered, or a later fill could go under it.
 class UiFills {
   public:
     UiFills();
