@@ -3,28 +3,24 @@
 #include <epoxy/gl.h>
 
 #include <cmath>
-#include <cstddef>
 
+#include "render/ColouredMesh.h"
 #include "render/GlProgram.h"
 
 namespace gf::render {
 
 namespace {
 
+// Positions in window pixels, top-left origin; the fragment shader is the coloured meshes' own.
 const char* kVertex = R"(#version 330 core
-layout(location = 0) in vec2 aPosition;
+layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec4 aColour;
 uniform vec2 uScale;
 out vec4 vColour;
 void main() {
     vColour = aColour;
-    gl_Position = vec4(aPosition * uScale + vec2(-1.0, 1.0), 0.0, 1.0);
+    gl_Position = vec4(aPosition.xy * uScale + vec2(-1.0, 1.0), 0.0, 1.0);
 })";
-
-const char* kFragment = R"(#version 330 core
-in vec4 vColour;
-out vec4 fragColor;
-void main() { fragColor = vColour; })";
 
 std::uint32_t WithCoverage(std::uint32_t colour, float coverage) {
     const auto alpha = static_cast<float>(colour >> 24);
@@ -36,12 +32,7 @@ std::uint32_t WithCoverage(std::uint32_t colour, float coverage) {
 
 UiFills::UiFills() = default;
 
-UiFills::~UiFills() {
-    if (!program_) return;
-    glDeleteBuffers(1, &ibo_);
-    glDeleteBuffers(1, &vbo_);
-    glDeleteVertexArrays(1, &vao_);
-}
+UiFills::~UiFills() = default;
 
 void UiFills::Clear() {
     vertices_.clear();
@@ -76,20 +67,17 @@ bool UiFills::Take(glm::vec2 min, glm::vec2 max, float reach, const PanelMesh& p
 void UiFills::Draw(int width, int height) {
     if (indices_.empty() || width <= 0 || height <= 0) return;
     if (!program_) {
-        program_ = std::make_unique<GlProgram>(kVertex, kFragment);
-        glGenVertexArrays(1, &vao_);
-        glBindVertexArray(vao_);
-        glGenBuffers(1, &vbo_);
-        glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-        glGenBuffers(1, &ibo_);
-        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
-        glEnableVertexAttribArray(0);
-        glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
-                              reinterpret_cast<void*>(offsetof(Vertex, position)));
-        glEnableVertexAttribArray(1);
-        glVertexAttribPointer(1, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
-                              reinterpret_cast<void*>(offsetof(Vertex, colour)));
+        program_ = std::make_unique<GlProgram>(kVertex, ColouredMesh::kFragmentShader);
+        mesh_ = std::make_unique<ColouredMesh>();
     }
+    gpuVertices_.clear();
+    for (const Vertex& v : vertices_) {
+        glm::vec4 colour;
+        for (int c = 0; c < 4; ++c)
+            colour[c] = static_cast<float>((v.colour >> (8 * c)) & 0xFFu) / 255.0f;
+        gpuVertices_.push_back({glm::vec3(v.position, 0.0f), colour});
+    }
+    mesh_->Fill(gpuVertices_, indices_);
     // The same blending as the rest of the UI, over the whole window.
     glViewport(0, 0, width, height);
     glEnable(GL_BLEND);
@@ -102,15 +90,7 @@ void UiFills::Draw(int width, int height) {
     glUseProgram(program_->id());
     glUniform2f(program_->Uniform("uScale"), 2.0f / static_cast<float>(width),
                 -2.0f / static_cast<float>(height));
-    glBindVertexArray(vao_);
-    glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)),
-                 vertices_.data(), GL_STREAM_DRAW);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
-                 static_cast<GLsizeiptr>(indices_.size() * sizeof(unsigned)), indices_.data(),
-                 GL_STREAM_DRAW);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices_.size()), GL_UNSIGNED_INT, nullptr);
-    glBindVertexArray(0);
+    mesh_->Draw();
 }
 
 }  // namespace gf::render

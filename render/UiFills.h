@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "render/ColouredMesh.h"
 #include "render/RoundedRect.h"
 
 namespace gf::render {
@@ -55,7 +56,8 @@ class UiFills {
     std::vector<Box> covered_;
     // Made at the first draw, so the batching works (and is tested) without a GL context.
     std::unique_ptr<GlProgram> program_;
-    unsigned vao_ = 0, vbo_ = 0, ibo_ = 0;
+    std::unique_ptr<ColouredMesh> mesh_;
+    std::vector<ColouredVertex> gpuVertices_;  // this frame's fills in the mesh's format
 };
 
 }  // namespace gf::render
