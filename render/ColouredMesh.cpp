@@ -33,7 +33,11 @@ uniform mat4 uViewProj;
 uniform vec3 uEye;
 uniform vec3 uFog;
 uniform float uFogDensity;
+#ifdef FACETED
+flat out vec3 vColour;
+#else
 out vec3 vColour;
+#endif
 void main() {
     float d = length(aPosition - uEye) * uFogDensity;
     vColour = mix(aColour.rgb, uFog, clamp(1.0 - exp(-d * d), 0.0, 1.0));
@@ -41,7 +45,11 @@ void main() {
 })";
 
 const char* const ColouredMesh::kOpaqueFragmentShader = R"(#version 330 core
+#ifdef FACETED
+flat in vec3 vColour;
+#else
 in vec3 vColour;
+#endif
 out vec4 fragColor;
 void main() { fragColor = vec4(vColour, 1.0); })";
 

@@ -23,9 +23,9 @@ GLuint Compile(GLenum kind, const char* source) {
 }
 }  // namespace
 
-GlProgram::GlProgram(const char* vertexSource, const char* fragmentSource) {
-    GLuint vs = Compile(GL_VERTEX_SHADER, vertexSource);
-    GLuint fs = Compile(GL_FRAGMENT_SHADER, fragmentSource);
+GlProgram::GlProgram(const char* vertexSource, const char* fragmentSource, const char* defines) {
+    GLuint vs = Compile(GL_VERTEX_SHADER, WithDefines(vertexSource, defines).c_str());
+    GLuint fs = Compile(GL_FRAGMENT_SHADER, WithDefines(fragmentSource, defines).c_str());
     program_ = glCreateProgram();
     glAttachShader(program_, vs);
     glAttachShader(program_, fs);
@@ -43,6 +43,17 @@ GlProgram::GlProgram(const char* vertexSource, const char* fragmentSource) {
 
 GlProgram::~GlProgram() {
     if (program_) glDeleteProgram(program_);
+}
+
+std::string GlProgram::WithDefines(const char* source, const char* defines) {
+    std::string text(source);
+    if (*defines == '\0') return text;
+    std::size_t line = text.find('\n');
+    if (line == std::string::npos) {
+        text += '\n';
+        line = text.size() - 1;
+    }
+    return text.insert(line + 1, defines);
 }
 
 int GlProgram::Uniform(const char* name) const {

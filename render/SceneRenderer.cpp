@@ -40,7 +40,11 @@ uniform vec3 uEye;
 uniform vec3 uFog;
 uniform float uFogDensity;
 uniform int uUnlit;
+#ifdef FACETED
+flat out vec4 vColor;
+#else
 out vec4 vColor;
+#endif
 void main() {
     vec4 world = uModel * vec4(aPosition, 1.0);
     vec3 n = normalize(uNormal * aNormal);
@@ -55,7 +59,11 @@ void main() {
 })";
 
 const char* kLitFragment = R"(#version 330 core
+#ifdef FACETED
+flat in vec4 vColor;
+#else
 in vec4 vColor;
+#endif
 out vec4 fragColor;
 void main() { fragColor = vColor; })";
 
@@ -154,25 +162,29 @@ const TerrainMesh& SceneRenderer::Terrain(const TerrainData& t, const WorldLook&
 SceneRenderer::Detail SceneRenderer::DetailFor(int tier) {
     // Rasterising many small triangles is what a software renderer pays most for: the low
     // tier draws even the nearest ground from 16-unit cells (the colours are averaged, so it
-    // looks the same), 32-unit ones from 60 units and 64-unit ones from 120.
+    // looks the same), 32-unit ones from 60 units and 64-unit ones from 120; and it shades each
+    // triangle in one colour: the low-poly world's faceted look, a tenth cheaper a ground pixel.
     static constexpr Detail kTiers[] = {{{-1.0f, -1.0f, 60.0f, 120.0f},
                                          {320.0f, 55.0f, 40.0f, 140.0f},
                                          0.0f,
                                          1.5f,
                                          16.0f,
-                                         {1.0f, 1, 80.0f}},
+                                         {1.0f, 1, 80.0f},
+                                         true},
                                         {{25.0f, 70.0f, 160.0f, 320.0f},
                                          {340.0f, 150.0f, 100.0f, 220.0f},
                                          120.0f,
                                          1.2f,
                                          48.0f,
-                                         {2.0f, 2, 150.0f}},
+                                         {2.0f, 2, 150.0f},
+                                         false},
                                         {{60.0f, 150.0f, 320.0f, 600.0f},
                                          {600.0f, 300.0f, 200.0f, 400.0f},
                                          300.0f,
                                          1.0f,
                                          48.0f,
-                                         {2.0f, 2, 250.0f}}};
+                                         {2.0f, 2, 250.0f},
+                                         false}};
     return kTiers[std::clamp(tier, 0, 2)];
 }
 
@@ -181,17 +193,18 @@ void SceneRenderer::DrawGround(Scene& scene, const std::vector<MeshRenderer*>& m
                                const WorldLook& look, const Detail& detail, double seconds) {
     const TerrainData* ground = nullptr;
     if (const auto* t = scene.FindObjectOfType<gf::Terrain>(); t && t->data) ground = t->data.get();
-    glUseProgram(ground_.id());
-    glUniform3fv(ground_.Uniform("uEye"), 1, glm::value_ptr(eye));
-    glUniform3fv(ground_.Uniform("uFog"), 1, glm::value_ptr(look.sky));
-    glUniform1f(ground_.Uniform("uFogDensity"), look.fogDensity);
+    const GlProgram& groundProgram = ground_.Get(detail.faceted);
+    glUseProgram(groundProgram.id());
+    glUniform3fv(groundProgram.Uniform("uEye"), 1, glm::value_ptr(eye));
+    glUniform3fv(groundProgram.Uniform("uFog"), 1, glm::value_ptr(look.sky));
+    glUniform1f(groundProgram.Uniform("uFogDensity"), look.fogDensity);
     for (MeshRenderer* m : meshes) {
         if (!m->enabled() || m->primitive != Primitive::Heightfield || !m->terrain) continue;
         if (!ground) ground = m->terrain.get();
         // The ground mesh is built in world units, so only the object's place moves it.
         const glm::mat4 model = m->transform().localToWorld();
-        glUseProgram(ground_.id());  // the scenery and decals of an earlier terrain use their own
-        glUniformMatrix4fv(ground_.Uniform("uViewProj"), 1, GL_FALSE,
+        glUseProgram(groundProgram.id());  // an earlier terrain's scenery and decals use theirs
+        glUniformMatrix4fv(groundProgram.Uniform("uViewProj"), 1, GL_FALSE,
                            glm::value_ptr(viewProj * model));
         // The software renderer pays for every triangle it rasterises, hidden or not: the back
         // slopes of hills and the inner skirts are culled.
@@ -208,7 +221,8 @@ void SceneRenderer::DrawGround(Scene& scene, const std::vector<MeshRenderer*>& m
         if (batch->enabled())
             scenery_.Draw(*batch, viewProj, eye, look,
                           {std::min(detail.scenery.draw, look.fogEnd()), detail.scenery.small,
-                           detail.scenery.coarse, detail.scenery.far});
+                           detail.scenery.coarse, detail.scenery.far},
+                          detail.faceted);
     if (ground && detail.shadowDistance > 0.0f)
         for (const SceneryBatch* batch : batches)
             if (batch->enabled())
@@ -267,16 +281,17 @@ void SceneRenderer::Draw(Scene& scene, int width, int height, double seconds) {
     // The ground first: a software renderer rasterises it, most of the frame's pixels, while the
     // objects are sent.
     DrawGround(scene, meshes, viewProj, eye, look, detail, seconds);
-    glUseProgram(lit_.id());
-    glUniformMatrix4fv(lit_.Uniform("uViewProj"), 1, GL_FALSE, glm::value_ptr(viewProj));
-    glUniform3fv(lit_.Uniform("uLight"), 1, glm::value_ptr(look.lightDirection));
-    glUniform3fv(lit_.Uniform("uSun"), 1, glm::value_ptr(look.sun));
-    glUniform3fv(lit_.Uniform("uAmbient"), 1, glm::value_ptr(look.ambient));
-    glUniform3fv(lit_.Uniform("uEye"), 1, glm::value_ptr(eye));
-    glUniform3fv(lit_.Uniform("uFog"), 1, glm::value_ptr(look.sky));
-    glUniform1f(lit_.Uniform("uFogDensity"), look.fogDensity);
-    const int uModel = lit_.Uniform("uModel"), uNormal = lit_.Uniform("uNormal"),
-              uColor = lit_.Uniform("uColor"), uUnlit = lit_.Uniform("uUnlit");
+    const GlProgram& lit = lit_.Get(detail.faceted);
+    glUseProgram(lit.id());
+    glUniformMatrix4fv(lit.Uniform("uViewProj"), 1, GL_FALSE, glm::value_ptr(viewProj));
+    glUniform3fv(lit.Uniform("uLight"), 1, glm::value_ptr(look.lightDirection));
+    glUniform3fv(lit.Uniform("uSun"), 1, glm::value_ptr(look.sun));
+    glUniform3fv(lit.Uniform("uAmbient"), 1, glm::value_ptr(look.ambient));
+    glUniform3fv(lit.Uniform("uEye"), 1, glm::value_ptr(eye));
+    glUniform3fv(lit.Uniform("uFog"), 1, glm::value_ptr(look.sky));
+    glUniform1f(lit.Uniform("uFogDensity"), look.fogDensity);
+    const int uModel = lit.Uniform("uModel"), uNormal = lit.Uniform("uNormal"),
+              uColor = lit.Uniform("uColor"), uUnlit = lit.Uniform("uUnlit");
     auto draw = [&](const Item& item) {
         glUniformMatrix4fv(uModel, 1, GL_FALSE, glm::value_ptr(item.model));
         const glm::mat3 normal = glm::transpose(glm::inverse(glm::mat3(item.model)));

@@ -11,6 +11,7 @@
 #include "render/GroundDecals.h"
 #include "render/MeshCache.h"
 #include "render/SceneryRenderer.h"
+#include "render/ShadedProgram.h"
 #include "render/TerrainMesh.h"
 #include "render/WorldLook.h"
 
@@ -42,6 +43,7 @@ class SceneRenderer {
         float fogScale;                             // thicker fog hides (and spares) the far ground
         float pointPixels;                          // the largest particle on screen, in pixels
         GroundDecals::MarkDetail marks;             // danger-zone rings and tyre tracks
+        bool faceted;                               // one colour a triangle (ShadedProgram)
     };
     static Detail DetailFor(int tier);
     const TerrainMesh& Terrain(const TerrainData& terrain, const WorldLook& look);
@@ -52,9 +54,9 @@ class SceneRenderer {
     void DrawParticles(Scene& scene, const glm::mat4& viewProj, const glm::vec3& eye, int height,
                        float maxPixels, float fovY, double seconds);
 
-    GlProgram lit_;
+    ShadedProgram lit_;
     GlProgram points_;
-    GlProgram ground_;
+    ShadedProgram ground_;
     SceneryRenderer scenery_;
     DepthBands depthBands_;
     GroundDecals decals_;

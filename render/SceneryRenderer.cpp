@@ -31,7 +31,11 @@ uniform vec3 uAmbient;
 uniform vec3 uEye;
 uniform vec3 uFog;
 uniform float uFogDensity;
+#ifdef FACETED
+flat out vec3 vColour;
+#else
 out vec3 vColour;
+#endif
 void main() {
     vec4 world = iModel * vec4(aPosition, 1.0);
     vec3 n = normalize(mat3(iNormal0, iNormal1, iNormal2) * aNormal);
@@ -42,7 +46,11 @@ void main() {
 })";
 
 const char* kFragment = R"(#version 330 core
+#ifdef FACETED
+flat in vec3 vColour;
+#else
 in vec3 vColour;
+#endif
 out vec4 fragColor;
 void main() { fragColor = vec4(vColour, 1.0); })";
 
@@ -186,17 +194,19 @@ const SceneryRenderer::Built& SceneryRenderer::Prepare(const SceneryBatch& batch
 }
 
 int SceneryRenderer::Draw(const SceneryBatch& batch, const glm::mat4& viewProj,
-                          const glm::vec3& eye, const WorldLook& look, const Distances& distances) {
+                          const glm::vec3& eye, const WorldLook& look, const Distances& distances,
+                          bool faceted) {
     const Built& built = Prepare(batch);
     if (built.cells.empty()) return 0;
-    glUseProgram(program_.id());
-    glUniformMatrix4fv(program_.Uniform("uViewProj"), 1, GL_FALSE, glm::value_ptr(viewProj));
-    glUniform3fv(program_.Uniform("uLight"), 1, glm::value_ptr(look.lightDirection));
-    glUniform3fv(program_.Uniform("uSun"), 1, glm::value_ptr(look.sun));
-    glUniform3fv(program_.Uniform("uAmbient"), 1, glm::value_ptr(look.ambient));
-    glUniform3fv(program_.Uniform("uEye"), 1, glm::value_ptr(eye));
-    glUniform3fv(program_.Uniform("uFog"), 1, glm::value_ptr(look.sky));
-    glUniform1f(program_.Uniform("uFogDensity"), look.fogDensity);
+    const GlProgram& program = program_.Get(faceted);
+    glUseProgram(program.id());
+    glUniformMatrix4fv(program.Uniform("uViewProj"), 1, GL_FALSE, glm::value_ptr(viewProj));
+    glUniform3fv(program.Uniform("uLight"), 1, glm::value_ptr(look.lightDirection));
+    glUniform3fv(program.Uniform("uSun"), 1, glm::value_ptr(look.sun));
+    glUniform3fv(program.Uniform("uAmbient"), 1, glm::value_ptr(look.ambient));
+    glUniform3fv(program.Uniform("uEye"), 1, glm::value_ptr(eye));
+    glUniform3fv(program.Uniform("uFog"), 1, glm::value_ptr(look.sky));
+    glUniform1f(program.Uniform("uFogDensity"), look.fogDensity);
     // Every shape is closed and wound outward; the left-handed view shows that as clockwise.
     glEnable(GL_CULL_FACE);
     glFrontFace(GL_CW);

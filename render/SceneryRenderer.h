@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "render/GlProgram.h"
+#include "render/ShadedProgram.h"
 #include "render/WorldLook.h"
 
 namespace gf {
@@ -33,9 +33,9 @@ class SceneryRenderer {
         float coarse;  // areas further away use the coarse shapes
         float far;     // and past this the coarsest
     };
-    // Returns the number of pieces drawn.
+    // Returns the number of pieces drawn. `faceted`: one colour a triangle (ShadedProgram).
     int Draw(const SceneryBatch& batch, const glm::mat4& viewProj, const glm::vec3& eye,
-             const WorldLook& look, const Distances& distances);
+             const WorldLook& look, const Distances& distances, bool faceted);
 
     static constexpr float kCellSize = 96.0f;
     static constexpr float kSmallCellSize = 32.0f;
@@ -63,7 +63,7 @@ class SceneryRenderer {
     const Built& Prepare(const SceneryBatch& batch);
     void Release(Built& built);
 
-    GlProgram program_;
+    ShadedProgram program_;
     std::array<ShapeSet, kDetails> shapes_;  // by Detail
     std::map<const SceneryBatch*, Built> built_;
 };
