@@ -16,50 +16,6 @@ namespace gf::render {
 
 namespace {
 
-const char* kVertex = R"(#version 330 core
-layout(location = 0) in vec3 aPosition;
-layout(location = 1) in vec3 aNormal;
-layout(location = 2) in mat4 iModel;
-layout(location = 6) in vec4 iColour;
-layout(location = 7) in vec3 iNormal0;
-layout(location = 8) in vec3 iNormal1;
-layout(location = 9) in vec3 iNormal2;
-uniform mat4 uViewProj;
-uniform vec3 uLight;
-uniform vec3 uSun;
-uniform vec3 uAmbient;
-uniform vec3 uEye;
-uniform vec3 uFog;
-uniform float uFogDensity;
-#ifdef FACETED
-flat out vec3 vColour;
-#else
-out vec3 vColour;
-#endif
-void main() {
-    vec4 world = iModel * vec4(aPosition, 1.0);
-    vec3 n = normalize(mat3(iNormal0, iNormal1, iNormal2) * aNormal);
-    vec3 light = uAmbient * (0.5 + 0.5 * n.y) + uSun * 0.75 * max(dot(n, -uLight), 0.0);
-    float d = length(world.xyz - uEye) * uFogDensity;
-    vColour = mix(iColour.rgb * light, uFog, clamp(1.0 - exp(-d * d), 0.0, 1.0));
-    gl_Position = uViewProj * world;
-})";
-
-const char* kFragment = R"(#version 330 core
-#ifdef FACETED
-flat in vec3 vColour;
-#else
-in vec3 vColour;
-#endif
-out vec4 fragColor;
-void main() { fragColor = vec4(vColour, 1.0); })";
-
-struct Instance {
-    glm::mat4 model;
-    glm::vec4 colour;
-    glm::mat3 normal;
-};
-
 int ShapeIndex(Primitive p) {
     switch (p) {
         case Primitive::Sphere:
@@ -98,66 +54,59 @@ bool IsSmall(const SceneryPiece& piece) {
     return piece.detail || sides[1] < SceneryRenderer::kThinPiece;
 }
 
+constexpr std::size_t kKinds = 4, kLevels = 3;  // shapes (ShapeIndex), details (fine to far)
+
+// The unit shape of every kind at every detail: vertices and indices.
+struct ShapeSet {
+    std::array<std::array<std::vector<Vertex>, kKinds>, kLevels> vertices;
+    std::array<std::array<std::vector<unsigned>, kKinds>, kLevels> indices;
+    ShapeSet() {
+        for (std::size_t detail = 0; detail < kLevels; ++detail)
+            for (std::size_t kind = 0; kind < kKinds; ++kind)
+                vertices[detail][kind] = ShapeVertices(
+                    static_cast<int>(kind), static_cast<int>(detail), indices[detail][kind]);
+    }
+};
+
+// Appends `piece` at `detail` to `vertices` and `indices`, placed in the world and lit.
+void Bake(const SceneryPiece& piece, const ShapeSet& shapes, std::size_t detail,
+          const WorldLook& look, std::vector<ColouredVertex>& vertices,
+          std::vector<unsigned>& indices) {
+    const auto shape = static_cast<std::size_t>(ShapeIndex(piece.shape));
+    const glm::mat3 normal = glm::transpose(glm::inverse(glm::mat3(piece.model)));
+    const auto base = static_cast<unsigned>(vertices.size());
+    for (const Vertex& v : shapes.vertices[detail][shape]) {
+        const glm::vec3 lit =
+            glm::vec3(piece.colour) * look.Light(glm::normalize(normal * v.normal));
+        vertices.push_back(
+            {glm::vec3(piece.model * glm::vec4(v.position, 1.0f)), glm::vec4(lit, 1.0f)});
+    }
+    for (unsigned i : shapes.indices[detail][shape]) indices.push_back(base + i);
+}
+
 }  // namespace
 
-SceneryRenderer::SceneryRenderer() : program_(kVertex, kFragment) {
-    for (int s = 0; s < kDetails * kShapes; ++s) {
-        std::vector<unsigned> idx;
-        const int detail = s / kShapes;
-        const std::vector<Vertex> v = ShapeVertices(s % kShapes, detail, idx);
-        Shape& shape =
-            shapes_[static_cast<std::size_t>(detail)][static_cast<std::size_t>(s % kShapes)];
-        glGenVertexArrays(1, &shape.vao);
-        glBindVertexArray(shape.vao);
-        glGenBuffers(1, &shape.vbo);
-        glBindBuffer(GL_ARRAY_BUFFER, shape.vbo);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(v.size() * sizeof(Vertex)), v.data(),
-                     GL_STATIC_DRAW);
-        glGenBuffers(1, &shape.ibo);
-        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, shape.ibo);
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER,
-                     static_cast<GLsizeiptr>(idx.size() * sizeof(unsigned)), idx.data(),
-                     GL_STATIC_DRAW);
-        glEnableVertexAttribArray(0);
-        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), nullptr);
-        glEnableVertexAttribArray(1);
-        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex),
-                              reinterpret_cast<void*>(sizeof(glm::vec3)));
-        for (unsigned a = 2; a <= 9; ++a) {
-            glEnableVertexAttribArray(a);
-            glVertexAttribDivisor(a, 1);
-        }
-        shape.indexCount = static_cast<int>(idx.size());
-    }
-    glBindVertexArray(0);
-}
+SceneryRenderer::SceneryRenderer()
+    : program_(ColouredMesh::kOpaqueVertexShader, ColouredMesh::kOpaqueFragmentShader) {}
 
-SceneryRenderer::~SceneryRenderer() {
-    for (auto& [batch, built] : built_) Release(built);
-    for (ShapeSet& set : shapes_)
-        for (Shape& s : set) {
-            glDeleteBuffers(1, &s.ibo);
-            glDeleteBuffers(1, &s.vbo);
-            glDeleteVertexArrays(1, &s.vao);
-        }
-}
+SceneryRenderer::~SceneryRenderer() = default;
 
-void SceneryRenderer::Release(Built& built) {
-    for (Cell& c : built.cells) glDeleteBuffers(1, &c.instances);
-    built.cells.clear();
-}
-
-const SceneryRenderer::Built& SceneryRenderer::Prepare(const SceneryBatch& batch) {
+SceneryRenderer::Built& SceneryRenderer::Prepare(const SceneryBatch& batch, const WorldLook& look) {
     Built& built = built_[&batch];
-    if (built.version == batch.version && built.pieces == batch.pieces.size()) return built;
-    Release(built);
+    if (built.version == batch.version && built.pieces == batch.pieces.size() &&
+        built.lightDirection == look.lightDirection && built.sun == look.sun &&
+        built.ambient == look.ambient)
+        return built;
+    built = Built{};
     built.version = batch.version;
     built.pieces = batch.pieces.size();
+    built.lightDirection = look.lightDirection;
+    built.sun = look.sun;
+    built.ambient = look.ambient;
     // Cells keyed by their grid coordinates, small pieces apart in a finer grid (they are drawn
-    // only near the eye, and a large cell would draw them far beyond); each cell holds its
-    // pieces per shape.
+    // only near the eye, and a large cell would draw them far beyond).
     using Key = std::tuple<bool, int, int>;
-    std::map<Key, std::array<std::vector<Instance>, kSlots>> grid;
+    std::map<Key, std::vector<const SceneryPiece*>> grid;
     std::map<Key, Cell> bounds;
     for (const SceneryPiece& p : batch.pieces) {
         const glm::vec3 at(p.model[3]);
@@ -165,45 +114,44 @@ const SceneryRenderer::Built& SceneryRenderer::Prepare(const SceneryBatch& batch
         const float size = small ? kSmallCellSize : kCellSize;
         const Key key{small, static_cast<int>(std::floor(at.x / size)),
                       static_cast<int>(std::floor(at.z / size))};
-        const int slot = ShapeIndex(p.shape) + (small ? kShapes : 0);
         const glm::vec3 reach(glm::length(glm::vec3(p.model[0])) +
                               glm::length(glm::vec3(p.model[1])) +
                               glm::length(glm::vec3(p.model[2])));
         Cell& cell = bounds[key];
+        cell.small = small;
         cell.min = glm::min(cell.min, at - reach * 0.5f);
         cell.max = glm::max(cell.max, at + reach * 0.5f);
-        grid[key][static_cast<std::size_t>(slot)].push_back(
-            {p.model, p.colour, glm::transpose(glm::inverse(glm::mat3(p.model)))});
+        grid[key].push_back(&p);
     }
-    for (auto& [key, perShape] : grid) {
+    static_assert(kLevels == kDetails);
+    static const ShapeSet kShapeSet;
+    std::array<std::vector<ColouredVertex>, kDetails> vertices;
+    for (auto& [key, pieces] : grid) {
         Cell cell = bounds[key];
-        std::vector<Instance> all;
-        for (int s = 0; s < kSlots; ++s) {
-            const auto& list = perShape[static_cast<std::size_t>(s)];
-            cell.first[static_cast<std::size_t>(s)] = static_cast<int>(all.size());
-            cell.count[static_cast<std::size_t>(s)] = static_cast<int>(list.size());
-            all.insert(all.end(), list.begin(), list.end());
+        cell.pieces = static_cast<int>(pieces.size());
+        for (std::size_t detail = 0; detail < kDetails; ++detail) {
+            std::vector<unsigned>& indices = built.details[detail].indices;
+            cell.first[detail] = indices.size();
+            for (const SceneryPiece* p : pieces)
+                Bake(*p, kShapeSet, detail, look, vertices[detail], indices);
+            cell.count[detail] = indices.size() - cell.first[detail];
         }
-        glGenBuffers(1, &cell.instances);
-        glBindBuffer(GL_ARRAY_BUFFER, cell.instances);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(all.size() * sizeof(Instance)),
-                     all.data(), GL_STATIC_DRAW);
         built.cells.push_back(cell);
     }
+    for (std::size_t detail = 0; detail < kDetails; ++detail)
+        built.details[detail].mesh =
+            std::make_unique<ColouredMesh>(vertices[detail], std::vector<unsigned>{});
     return built;
 }
 
 int SceneryRenderer::Draw(const SceneryBatch& batch, const glm::mat4& viewProj,
                           const glm::vec3& eye, const WorldLook& look, const Distances& distances,
                           bool faceted) {
-    const Built& built = Prepare(batch);
+    Built& built = Prepare(batch, look);
     if (built.cells.empty()) return 0;
     const GlProgram& program = program_.Get(faceted);
     glUseProgram(program.id());
     glUniformMatrix4fv(program.Uniform("uViewProj"), 1, GL_FALSE, glm::value_ptr(viewProj));
-    glUniform3fv(program.Uniform("uLight"), 1, glm::value_ptr(look.lightDirection));
-    glUniform3fv(program.Uniform("uSun"), 1, glm::value_ptr(look.sun));
-    glUniform3fv(program.Uniform("uAmbient"), 1, glm::value_ptr(look.ambient));
     glUniform3fv(program.Uniform("uEye"), 1, glm::value_ptr(eye));
     glUniform3fv(program.Uniform("uFog"), 1, glm::value_ptr(look.sky));
     glUniform1f(program.Uniform("uFogDensity"), look.fogDensity);
@@ -211,34 +159,28 @@ int SceneryRenderer::Draw(const SceneryBatch& batch, const glm::mat4& viewProj,
     glEnable(GL_CULL_FACE);
     glFrontFace(GL_CW);
     int drawn = 0;
+    for (auto& list : frameIndices_) list.clear();
     for (const Cell& cell : built.cells) {
         const glm::vec3 nearest = glm::clamp(eye, cell.min, cell.max);
         const float distance =
             glm::distance(glm::vec2(nearest.x, nearest.z), glm::vec2(eye.x, eye.z));
-        if (distance > distances.draw || BoxOutsideView(viewProj, cell.min, cell.max)) continue;
-        const Detail detail = distance > distances.far      ? kFar
-                              : distance > distances.coarse ? kCoarse
-                                                            : kFine;
-        const ShapeSet& shapes = shapes_[detail];
-        for (std::size_t slot = 0; slot < kSlots; ++slot) {
-            if (cell.count[slot] == 0 || (slot >= kShapes && distance > distances.small)) continue;
-            const Shape& shape = shapes[slot % kShapes];
-            glBindVertexArray(shape.vao);
-            glBindBuffer(GL_ARRAY_BUFFER, cell.instances);
-            const auto base = static_cast<std::size_t>(cell.first[slot]) * sizeof(Instance);
-            auto at = [base](std::size_t offset) { return reinterpret_cast<void*>(base + offset); };
-            for (unsigned column = 0; column < 4; ++column)
-                glVertexAttribPointer(2 + column, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
-                                      at(column * sizeof(glm::vec4)));
-            glVertexAttribPointer(6, 4, GL_FLOAT, GL_FALSE, sizeof(Instance),
-                                  at(offsetof(Instance, colour)));
-            for (unsigned column = 0; column < 3; ++column)
-                glVertexAttribPointer(7 + column, 3, GL_FLOAT, GL_FALSE, sizeof(Instance),
-                                      at(offsetof(Instance, normal) + column * sizeof(glm::vec3)));
-            glDrawElementsInstanced(GL_TRIANGLES, shape.indexCount, GL_UNSIGNED_INT, nullptr,
-                                    cell.count[slot]);
-            drawn += cell.count[slot];
-        }
+        if (distance > distances.draw || (cell.small && distance > distances.small) ||
+            BoxOutsideView(viewProj, cell.min, cell.max))
+            continue;
+        const std::size_t detail = distance > distances.far      ? kFar
+                                   : distance > distances.coarse ? kCoarse
+                                                                 : kFine;
+        const std::vector<unsigned>& all = built.details[detail].indices;
+        const auto first = all.begin() + static_cast<std::ptrdiff_t>(cell.first[detail]);
+        frameIndices_[detail].insert(frameIndices_[detail].end(), first,
+                                     first + static_cast<std::ptrdiff_t>(cell.count[detail]));
+        drawn += cell.pieces;
+    }
+    // The nearest detail first, so the depth test rejects what it hides.
+    for (std::size_t detail = 0; detail < kDetails; ++detail) {
+        if (frameIndices_[detail].empty()) continue;
+        built.details[detail].mesh->FillIndices(frameIndices_[detail]);
+        built.details[detail].mesh->Draw();
     }
     glDisable(GL_CULL_FACE);
     glBindVertexArray(0);

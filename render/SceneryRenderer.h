@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "render/ColouredMesh.h"
 #include "render/ShadedProgram.h"
 #include "render/WorldLook.h"
 
@@ -15,11 +16,13 @@ class SceneryBatch;
 
 namespace gf::render {
 
-// Draws scenery batches with one instanced draw per shape and area: the pieces are sorted into
-// square cells once, and each frame only the cells in view and nearer than the draw distance
-// are drawn. The shapes are low-poly, as many of them stand on screen at once, and cells past
-// the coarse distance use fewer triangles, past the far distance fewer still (each costs a
-// software renderer dearly, however small it is on screen); back faces are culled.
+// Draws scenery batches: the pieces are sorted into square cells and baked once into one mesh
+// per detail, in world space with their lighting in the vertex colours; each frame the cells in
+// view and nearer than the draw distance are drawn, in one draw per detail. A software renderer
+// pays for each instance of an instanced draw about as much as for a draw of its own, and the
+// scenery never moves. The shapes are low-poly, as many of them stand on screen at once, and
+// cells past the coarse distance use fewer triangles, past the far distance fewer still (each
+// costs a software renderer dearly, however small it is on screen); back faces are culled.
 class SceneryRenderer {
   public:
     SceneryRenderer();
@@ -42,30 +45,29 @@ class SceneryRenderer {
     static constexpr float kThinPiece = 0.25f;  // middle side, world units (posts, rails, wires)
 
   private:
-    static constexpr int kShapes = 4;           // box, sphere, cylinder, cone
-    static constexpr int kSlots = 2 * kShapes;  // large pieces by shape, then small ones
-    struct Shape {
-        unsigned vao = 0, vbo = 0, ibo = 0;
-        int indexCount = 0;
-    };
-    using ShapeSet = std::array<Shape, kShapes>;
     enum Detail { kFine, kCoarse, kFar, kDetails };
     struct Cell {
-        unsigned instances = 0;  // buffer of every piece of the cell, grouped by shape
-        std::array<int, kSlots> first{}, count{};
+        bool small = false;  // of small pieces only, drawn nearer
+        int pieces = 0;
         glm::vec3 min{1e9f}, max{-1e9f};
+        std::array<std::size_t, kDetails> first{}, count{};  // in Baked::indices, by Detail
+    };
+    struct Baked {
+        std::unique_ptr<ColouredMesh> mesh;  // every piece at this detail
+        std::vector<unsigned> indices;       // every cell's triangles, cell after cell
     };
     struct Built {
         int version = -1;
         std::size_t pieces = 0;
+        glm::vec3 lightDirection{0.0f}, sun{0.0f}, ambient{0.0f};  // baked into the colours
         std::vector<Cell> cells;
+        std::array<Baked, kDetails> details;
     };
-    const Built& Prepare(const SceneryBatch& batch);
-    void Release(Built& built);
+    Built& Prepare(const SceneryBatch& batch, const WorldLook& look);
 
     ShadedProgram program_;
-    std::array<ShapeSet, kDetails> shapes_;  // by Detail
     std::map<const SceneryBatch*, Built> built_;
+    std::array<std::vector<unsigned>, kDetails> frameIndices_;  // this frame's cells, by Detail
 };
 
 }  // namespace gf::render

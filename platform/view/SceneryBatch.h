@@ -24,7 +24,7 @@ struct GroundShadow {
 };
 
 // Many still shapes drawn together (trees, rocks, fences): the desktop runner batches them by
-// shape and by area, and skips far areas. Pieces are read once; bump `version` after a change.
+// area and skips far areas. Pieces are read once; bump `version` after a change.
 class SceneryBatch : public Component {
   public:
     std::vector<SceneryPiece> pieces;
