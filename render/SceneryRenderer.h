@@ -19,8 +19,8 @@ namespace gf::render {
 // Draws scenery batches: the pieces are sorted into square cells and baked once into one mesh
 // per detail, in world space with their lighting in the vertex colours; each frame the cells in
 // view and nearer than the draw distance are drawn, in one draw per detail. A software renderer
-// pays for each instance of an instanced draw about as much as for a draw of its own, and the
-// scenery never moves. The shapes are low-poly, as many of them stand on screen at once, and
+// pays thousands of instructions for each instance of an instanced draw, and the scenery never
+// moves. The shapes are low-poly, as many of them stand on screen at once, and
 // cells past the coarse distance use fewer triangles, past the far distance fewer still (each
 // costs a software renderer dearly, however small it is on screen); back faces are culled.
 class SceneryRenderer {
