@@ -193,24 +193,36 @@ void SceneRenderer::DrawGround(Scene& scene, const std::vector<MeshRenderer*>& m
                                const WorldLook& look, const Detail& detail, double seconds) {
     const TerrainData* ground = nullptr;
     if (const auto* t = scene.FindObjectOfType<gf::Terrain>(); t && t->data) ground = t->data.get();
-    const GlProgram& groundProgram = ground_.Get(detail.faceted);
-    glUseProgram(groundProgram.id());
-    glUniform3fv(groundProgram.Uniform("uEye"), 1, glm::value_ptr(eye));
-    glUniform3fv(groundProgram.Uniform("uFog"), 1, glm::value_ptr(look.sky));
-    glUniform1f(groundProgram.Uniform("uFogDensity"), look.fogDensity);
+    // Faceted, the coarsest level's cells would show steps in the fog, which changes fastest
+    // that far out; it covers few pixels, near the horizon, and stays smooth.
+    auto programFor = [&](std::size_t level) -> const GlProgram& {
+        return ground_.Get(detail.faceted && level + 1 < TerrainMesh::kSteps.size());
+    };
+    for (bool faceted : {false, true}) {
+        const GlProgram& program = ground_.Get(faceted);
+        glUseProgram(program.id());
+        glUniform3fv(program.Uniform("uEye"), 1, glm::value_ptr(eye));
+        glUniform3fv(program.Uniform("uFog"), 1, glm::value_ptr(look.sky));
+        glUniform1f(program.Uniform("uFogDensity"), look.fogDensity);
+    }
     for (MeshRenderer* m : meshes) {
         if (!m->enabled() || m->primitive != Primitive::Heightfield || !m->terrain) continue;
         if (!ground) ground = m->terrain.get();
         // The ground mesh is built in world units, so only the object's place moves it.
         const glm::mat4 model = m->transform().localToWorld();
-        glUseProgram(groundProgram.id());  // an earlier terrain's scenery and decals use theirs
-        glUniformMatrix4fv(groundProgram.Uniform("uViewProj"), 1, GL_FALSE,
-                           glm::value_ptr(viewProj * model));
+        for (bool faceted : {false, true}) {
+            const GlProgram& program = ground_.Get(faceted);
+            glUseProgram(program.id());
+            glUniformMatrix4fv(program.Uniform("uViewProj"), 1, GL_FALSE,
+                               glm::value_ptr(viewProj * model));
+        }
         // The software renderer pays for every triangle it rasterises, hidden or not: the back
         // slopes of hills and the inner skirts are culled.
         glEnable(GL_CULL_FACE);
         glFrontFace(GL_CW);
-        Terrain(*m->terrain, look).Draw(viewProj, model, eye, detail.terrainLevels, look.fogEnd());
+        Terrain(*m->terrain, look)
+            .Draw(viewProj, model, eye, detail.terrainLevels, look.fogEnd(),
+                  [&](std::size_t level) { glUseProgram(programFor(level).id()); });
         glDisable(GL_CULL_FACE);
     }
     // The software renderer starts on the ground (most of the frame's pixels) while the

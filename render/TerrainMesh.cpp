@@ -167,7 +167,8 @@ bool TerrainMesh::NeedsSkirt(const Chunk& c, int edge) const {
 }
 
 int TerrainMesh::Draw(const glm::mat4& viewProj, const glm::mat4& model, const glm::vec3& eye,
-                      const LevelDistances& levels, float farDistance) const {
+                      const LevelDistances& levels, float farDistance,
+                      const LevelHook& beforeLevel) const {
     const glm::mat4 clip = viewProj * model;
     const glm::vec3 local = glm::vec3(glm::inverse(model) * glm::vec4(eye, 1.0f));
     // Near chunks first, so the depth test rejects the hidden far ground before shading it.
@@ -201,6 +202,7 @@ int TerrainMesh::Draw(const glm::mat4& viewProj, const glm::mat4& model, const g
     int triangles = 0;
     for (std::size_t level = 0; level < kSteps.size(); ++level) {
         if (indices_[level].empty()) continue;
+        if (beforeLevel) beforeLevel(level);
         meshes_[level]->FillIndices(indices_[level]);
         meshes_[level]->Draw();
         triangles += meshes_[level]->triangles();

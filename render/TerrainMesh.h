@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <glm/glm.hpp>
 #include <memory>
 #include <vector>
@@ -25,9 +26,12 @@ class TerrainMesh {
     // Distances from the eye at which chunks turn coarser, one per step after the first; a
     // negative one skips its level (so the nearest ground can be coarse, which is cheaper).
     using LevelDistances = std::array<float, 4>;
+    // Called before the draw of each level (an index into kSteps), to choose its program.
+    using LevelHook = std::function<void(std::size_t level)>;
     // Returns the number of triangles drawn.
     int Draw(const glm::mat4& viewProj, const glm::mat4& model, const glm::vec3& eye,
-             const LevelDistances& levels, float farDistance) const;
+             const LevelDistances& levels, float farDistance,
+             const LevelHook& beforeLevel = {}) const;
     const WorldLook& look() const { return look_; }
 
     static constexpr int kChunkCells = 16;
