@@ -103,7 +103,9 @@ std::vector<Vertex> Tube(std::vector<unsigned>& i) {
     return CylinderVertices(i);
 }
 std::vector<Vertex> Spike(std::vector<unsigned>& i) {
-    return ConeVertices(i);
+    // The direction arrow's flattened heads: six facets draw the outline eighteen did, without
+    // the long slivers whose edges a software renderer shades twice.
+    return ConeVertices(i, 6);
 }
 
 struct Item {
