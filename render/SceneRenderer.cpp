@@ -233,10 +233,9 @@ void SceneRenderer::DrawGround(Scene& scene, const std::vector<MeshRenderer*>& m
     const auto batches = scene.FindObjectsOfType<SceneryBatch>();
     for (const SceneryBatch* batch : batches)
         if (batch->enabled())
-            scenery_.Draw(*batch, viewProj, eye, look,
+            scenery_.Draw(*batch, ground_.Get(detail.faceted), viewProj, eye, look,
                           {std::min(detail.scenery.draw, look.fogEnd()), detail.scenery.small,
-                           detail.scenery.coarse, detail.scenery.far},
-                          detail.faceted);
+                           detail.scenery.coarse, detail.scenery.far});
     if (ground && detail.shadowDistance > 0.0f)
         for (const SceneryBatch* batch : batches)
             if (batch->enabled())

@@ -10,6 +10,7 @@
 
 #include "render/FrustumCull.h"
 #include "render/GlMesh.h"
+#include "render/GlProgram.h"
 #include "view/SceneryBatch.h"
 
 namespace gf::render {
@@ -86,8 +87,7 @@ void Bake(const SceneryPiece& piece, const ShapeSet& shapes, std::size_t detail,
 
 }  // namespace
 
-SceneryRenderer::SceneryRenderer()
-    : program_(ColouredMesh::kOpaqueVertexShader, ColouredMesh::kOpaqueFragmentShader) {}
+SceneryRenderer::SceneryRenderer() = default;
 
 SceneryRenderer::~SceneryRenderer() = default;
 
@@ -144,12 +144,11 @@ SceneryRenderer::Built& SceneryRenderer::Prepare(const SceneryBatch& batch, cons
     return built;
 }
 
-int SceneryRenderer::Draw(const SceneryBatch& batch, const glm::mat4& viewProj,
-                          const glm::vec3& eye, const WorldLook& look, const Distances& distances,
-                          bool faceted) {
+int SceneryRenderer::Draw(const SceneryBatch& batch, const GlProgram& program,
+                          const glm::mat4& viewProj, const glm::vec3& eye, const WorldLook& look,
+                          const Distances& distances) {
     Built& built = Prepare(batch, look);
     if (built.cells.empty()) return 0;
-    const GlProgram& program = program_.Get(faceted);
     glUseProgram(program.id());
     glUniformMatrix4fv(program.Uniform("uViewProj"), 1, GL_FALSE, glm::value_ptr(viewProj));
     glUniform3fv(program.Uniform("uEye"), 1, glm::value_ptr(eye));

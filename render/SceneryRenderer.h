@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "render/ColouredMesh.h"
-#include "render/ShadedProgram.h"
 #include "render/WorldLook.h"
 
 namespace gf {
@@ -15,6 +14,8 @@ class SceneryBatch;
 }
 
 namespace gf::render {
+
+class GlProgram;
 
 // Draws scenery batches: the pieces are sorted into square cells and baked once into one mesh
 // per detail, in world space with their lighting in the vertex colours; each frame the cells in
@@ -36,9 +37,10 @@ class SceneryRenderer {
         float coarse;  // areas further away use the coarse shapes
         float far;     // and past this the coarsest
     };
-    // Returns the number of pieces drawn. `faceted`: one colour a triangle (ShadedProgram).
-    int Draw(const SceneryBatch& batch, const glm::mat4& viewProj, const glm::vec3& eye,
-             const WorldLook& look, const Distances& distances, bool faceted);
+    // Draws with `program`, built from ColouredMesh's opaque shaders (the ground's, smooth or
+    // faceted). Returns the number of pieces drawn.
+    int Draw(const SceneryBatch& batch, const GlProgram& program, const glm::mat4& viewProj,
+             const glm::vec3& eye, const WorldLook& look, const Distances& distances);
 
     static constexpr float kCellSize = 96.0f;
     static constexpr float kSmallCellSize = 32.0f;
@@ -65,7 +67,6 @@ class SceneryRenderer {
     };
     Built& Prepare(const SceneryBatch& batch, const WorldLook& look);
 
-    ShadedProgram program_;
     std::map<const SceneryBatch*, Built> built_;
     std::array<std::vector<unsigned>, kDetails> frameIndices_;  // this frame's cells, by Detail
 };
