@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer harnesses of the scenario and settings parsers with clang and runs each
-# for the given number of seconds (default 300). Inputs that found something new are kept in
-# build-fuzz/corpus-*; a crash leaves its input as build-fuzz/crash-* and fails the run.
+# Builds the libFuzzer harnesses of the scenario and settings parsers with clang and runs the two
+# side by side for the given number of seconds (default 300). Inputs that found something new are
+# kept in build-fuzz/corpus-*; a crash leaves its input as build-fuzz/crash-* and fails the run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-300}
@@ -19,5 +19,12 @@ run() {  # harness, seed folder
     exit 1
   fi
 }
-run scenario tests/scenarios
-run settings config
+# Each harness runs on one core: side by side, the two take the time of one.
+run scenario tests/scenarios &
+scenario=$!
+run settings config &
+settings=$!
+status=0
+wait "$scenario" || status=1
+wait "$settings" || status=1
+exit "$status"

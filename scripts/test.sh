@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
 # Sets up, builds (Debug, address and undefined-behaviour sanitizers) and runs every test, then
-# gives the two input parsers a short fuzzing run (about 20 s) when clang is installed, then runs
+# gives the two input parsers a short fuzzing run (about 10 s) when clang is installed, then runs
 # the format and lint checks (scripts/lint.sh) when clang-format and clang-tidy are installed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup-deps.sh
-cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DGALEFORCE_SANITIZE=ON >/dev/null
+# Line tables are all a sanitizer's report needs (file and line of every frame); full debug
+# information costs a quarter of the build's time.
+cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 \
+  -DGALEFORCE_SANITIZE=ON >/dev/null
 cmake --build build-test -j"$(nproc)"
 (cd build-test && ctest --output-on-failure -j"$(nproc)")
 if command -v clang++ >/dev/null; then
