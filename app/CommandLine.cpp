@@ -1,8 +1,11 @@
 #include "app/CommandLine.h"
 
 #include <CLI/CLI.hpp>
+#include <string>
+#include <vector>
 
 #include "core/FiniteNumber.h"
+#include "render/FramePart.h"
 
 namespace gf::app {
 
@@ -71,10 +74,17 @@ ParseResult ParseCommandLine(int argc, char** argv, const std::string& defaultPl
     cli.add_option(
         "--screenshot", o.screenshot,
         "Render --frames frames (after --script, if given) in a window and write this PNG");
-    cli.add_option(
-           "--bench-frames", o.benchFrames,
-           "Render this many frames of the gameplay scene and print median and p95 frame times")
-        ->check(CLI::PositiveNumber);
+    CLI::Option* bench =
+        cli.add_option(
+               "--bench-frames", o.benchFrames,
+               "Render this many frames of the gameplay scene and print median and p95 frame times")
+            ->check(CLI::PositiveNumber);
+    cli.add_option("--bench-skip", o.benchSkip,
+                   "With --bench-frames: leave this part out of every other frame and print the "
+                   "times of both halves (what the part costs)")
+        ->check(CLI::IsMember(std::vector<std::string>(render::kFramePartNames.begin(),
+                                                       render::kFramePartNames.end())))
+        ->needs(bench);
     cli.add_flag("--measure", o.measure,
                  "Drivetrain demo: drive its vehicles on flat ground and print their figures");
     cli.add_option("--quality", o.quality,

@@ -222,15 +222,17 @@ void SceneRenderer::DrawGround(Scene& scene, const std::vector<MeshRenderer*>& m
         // slopes of hills and the inner skirts are culled.
         glEnable(GL_CULL_FACE);
         glFrontFace(GL_CW);
-        Terrain(*m->terrain, look)
-            .Draw(viewProj, model, eye, detail.terrainLevels, look.fogEnd(),
-                  [&](std::size_t level) { glUseProgram(programFor(level).id()); });
+        if (Drawn(FramePart::Ground))
+            Terrain(*m->terrain, look)
+                .Draw(viewProj, model, eye, detail.terrainLevels, look.fogEnd(),
+                      [&](std::size_t level) { glUseProgram(programFor(level).id()); });
         glDisable(GL_CULL_FACE);
     }
     // The software renderer starts on the ground (most of the frame's pixels) while the
     // scenery is sent.
     glFlush();
-    const auto batches = scene.FindObjectsOfType<SceneryBatch>();
+    std::vector<SceneryBatch*> batches;
+    if (Drawn(FramePart::Scenery)) batches = scene.FindObjectsOfType<SceneryBatch>();
     for (const SceneryBatch* batch : batches)
         if (batch->enabled())
             scenery_.Draw(*batch, ground_.Get(detail.faceted), viewProj, eye, look,
@@ -241,7 +243,8 @@ void SceneRenderer::DrawGround(Scene& scene, const std::vector<MeshRenderer*>& m
             if (batch->enabled())
                 decals_.DrawSceneryShadows(*batch, *ground, viewProj, eye, look,
                                            detail.shadowDistance);
-    decals_.DrawMarks(scene, ground, viewProj, eye, look, seconds, detail.marks);
+    if (Drawn(FramePart::Marks))
+        decals_.DrawMarks(scene, ground, viewProj, eye, look, seconds, detail.marks);
 }
 
 void SceneRenderer::Draw(Scene& scene, int width, int height, double seconds) {
@@ -280,7 +283,9 @@ void SceneRenderer::Draw(Scene& scene, int width, int height, double seconds) {
                                 glm::translate(glm::mat4(1), m->offset) *
                                 glm::mat4_cast(m->rotation) * glm::scale(glm::mat4(1), m->size);
         const float d = glm::distance(eye, glm::vec3(model[3]));
-        (m->color.w < 0.999f ? translucent : opaque).push_back({m, model, d});
+        const bool seeThrough = m->color.w < 0.999f;
+        if (Drawn(seeThrough ? FramePart::Translucent : FramePart::Objects))
+            (seeThrough ? translucent : opaque).push_back({m, model, d});
     }
     // Near opaque things first, so the depth test rejects what they hide; far translucent first.
     std::sort(opaque.begin(), opaque.end(),
@@ -344,7 +349,7 @@ void SceneRenderer::Draw(Scene& scene, int width, int height, double seconds) {
     spot.primitive = Primitive::Sphere;
     spot.unlit = true;
     for (Light* light : scene.FindObjectsOfType<Light>()) {
-        if (!light->enabled()) continue;
+        if (!light->enabled() || !Drawn(FramePart::Objects)) continue;
         spot.color = light->color;
         const float d = 0.05f * light->intensity;
         draw({&spot,
@@ -366,7 +371,8 @@ void SceneRenderer::Draw(Scene& scene, int width, int height, double seconds) {
         glDisable(GL_CULL_FACE);
     }
     glDepthMask(GL_TRUE);
-    DrawParticles(scene, viewProj, eye, height, detail.pointPixels, fov, seconds);
+    if (Drawn(FramePart::Particles))
+        DrawParticles(scene, viewProj, eye, height, detail.pointPixels, fov, seconds);
     glDisable(GL_BLEND);
     glBindVertexArray(0);
 }

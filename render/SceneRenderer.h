@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "render/DepthBands.h"
+#include "render/FramePart.h"
 #include "render/GlMesh.h"
 #include "render/GlProgram.h"
 #include "render/GroundDecals.h"
@@ -34,6 +35,8 @@ class SceneRenderer {
     ~SceneRenderer();
 
     void Draw(Scene& scene, int width, int height, double seconds);
+    // Leaves `part` out of the frames drawn from now on (the UI is not drawn here); none: all.
+    void LeaveOut(std::optional<FramePart> part) { leftOut_ = part; }
 
   private:
     struct Detail {
@@ -54,6 +57,9 @@ class SceneRenderer {
     void DrawParticles(Scene& scene, const glm::mat4& viewProj, const glm::vec3& eye, int height,
                        float maxPixels, float fovY, double seconds);
 
+    bool Drawn(FramePart part) const { return leftOut_ != part; }
+
+    std::optional<FramePart> leftOut_;
     ShadedProgram lit_;
     GlProgram points_;
     ShadedProgram ground_;

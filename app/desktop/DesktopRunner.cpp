@@ -5,13 +5,16 @@
 #include <stb_image_write.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <sstream>
+#include <string>
 #include <vector>
 
 #include "app/DataFolder.h"
@@ -28,6 +31,7 @@
 #include "prefs/SavedPrefs.h"
 #include "progress/LevelInfo.h"
 #include "progress/SceneNames.h"
+#include "render/FramePart.h"
 #include "render/SceneRenderer.h"
 #include "render/UiRenderer.h"
 #include "scenario/ScenarioRunner.h"
@@ -141,8 +145,15 @@ class Desktop {
         if (!ui_.HidesTheView(engine_.scene(), w, h))
             scene_.Draw(engine_.scene(), w, h, engine_.time().time());
         input_.RefreshHover(w, h);
-        ui_.Draw(engine_.scene(), w, h, {input_.hovered(), input_.pressed()},
-                 engine_.application().currentNotice());
+        if (leftOut_ != render::FramePart::Ui)
+            ui_.Draw(engine_.scene(), w, h, {input_.hovered(), input_.pressed()},
+                     engine_.application().currentNotice());
+    }
+
+    // Leaves `part` out of the frames drawn from now on; none: all.
+    void LeaveOut(std::optional<render::FramePart> part) {
+        leftOut_ = part;
+        scene_.LeaveOut(part);
     }
 
     bool Pump(int w, int h) {
@@ -198,6 +209,9 @@ class Desktop {
         TornadoAutopilot autopilot(engine_);
         autopilot.Follow(std::nullopt);
         std::vector<double> logic, physics, drawing, total, triangles;
+        // With a part to leave out: the whole frame with it (even frames) and without (odd).
+        const std::optional<render::FramePart> part = render::FramePartNamed(options_.benchSkip);
+        std::array<std::vector<double>, 2> halves, halfPrimitives;
         // Each triangle costs a software renderer setup and binning, however small it is.
         GLuint primitives = 0;
         glGenQueries(1, &primitives);
@@ -206,6 +220,7 @@ class Desktop {
             window_.Size(w, h);
             if (!Pump(w, h)) break;
             autopilot.Drive();
+            if (part) LeaveOut(i % 2 == 1 ? part : std::nullopt);
             const double physicsBefore = engine_.physics().busySeconds();
             const auto t0 = Clock::now();
             engine_.Step(1.0 / 60.0);
@@ -225,6 +240,8 @@ class Desktop {
             physics.push_back(phys * 1000.0);
             drawing.push_back(draw * 1000.0);
             total.push_back((step + draw) * 1000.0);
+            halves[static_cast<std::size_t>(i % 2)].push_back(total.back());
+            halfPrimitives[static_cast<std::size_t>(i % 2)].push_back(drawn);
             triangles.push_back(drawn);
         }
         glDeleteQueries(1, &primitives);
@@ -239,6 +256,15 @@ class Desktop {
         row("physics", physics);
         row("drawing", drawing);
         row("total", total);
+        if (part) {
+            const std::string name(render::NameOf(*part));
+            const std::string title = "every other frame without the " + name + " (ms)";
+            std::printf("%-50s median     p95\n", title.c_str());
+            row("with", halves[0]);
+            row("without", halves[1]);
+            std::printf("  primitives per frame: median %.0f with it, %.0f without\n",
+                        Percentile(halfPrimitives[0], 0.5), Percentile(halfPrimitives[1], 0.5));
+        }
         std::printf("  primitives per frame (triangles and points): median %.0f, p95 %.0f\n",
                     Percentile(triangles, 0.5), Percentile(triangles, 0.95));
         std::printf("  renderer: %s\n", reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
@@ -252,6 +278,7 @@ class Desktop {
     Window& window_;
     render::SceneRenderer scene_;
     render::UiRenderer ui_;
+    std::optional<render::FramePart> leftOut_;
     SdlAudio audio_;
     SdlInput input_;
     FullscreenToggle fullscreen_;

@@ -49,5 +49,30 @@ TEST(CommandLineTest, HelpListsTheKeysOfEachProgram) {
     EXPECT_EQ(demo.out.find("handbrake"), std::string::npos);
 }
 
+TEST(CommandLineTest, BenchSkipTakesAFramePartAndNeedsTheBench) {
+    struct Case {
+        std::vector<std::string> args;
+        int exitCode;
+        std::string part;
+    };
+    const Case cases[] = {
+        {{"galeforce", "--bench-frames", "60", "--bench-skip", "ui"}, 0, "ui"},
+        {{"galeforce", "--bench-frames", "60", "--bench-skip", "translucent"}, 0, "translucent"},
+        {{"galeforce", "--bench-frames", "60"}, 0, ""},
+        {{"galeforce", "--bench-skip", "ground"}, 2, ""},                       // no bench
+        {{"galeforce", "--bench-frames", "60", "--bench-skip", "sky"}, 2, ""},  // no such part
+    };
+    for (const Case& c : cases) {
+        const Printed p = Parse(c.args);
+        EXPECT_EQ(p.result.exitCode, c.exitCode) << c.args.back();
+        if (c.exitCode == 0) {
+            ASSERT_TRUE(p.result.options) << c.args.back();
+            EXPECT_EQ(p.result.options->benchSkip, c.part);
+        } else {
+            EXPECT_FALSE(p.result.options) << c.args.back();
+        }
+    }
+}
+
 }  // namespace
 }  // namespace gf::test

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string_view>
+
+namespace gf::render {
+
+// A part of the drawn frame that the bench can leave out of every other frame
+// (`--bench-skip`): the two halves of one run share the machine's load, so their difference is
+// what the part costs, where separate runs differ by more than most parts cost.
+enum class FramePart { Ground, Scenery, Marks, Objects, Translucent, Particles, Ui };
+
+inline constexpr std::array<std::string_view, 7> kFramePartNames = {
+    "ground", "scenery", "marks", "objects", "translucent", "particles", "ui"};
+
+std::optional<FramePart> FramePartNamed(std::string_view name);
+std::string_view NameOf(FramePart part);
+
+}  // namespace gf::render
