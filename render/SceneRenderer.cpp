@@ -200,24 +200,29 @@ void SceneRenderer::DrawGround(Scene& scene, const std::vector<MeshRenderer*>& m
     auto programFor = [&](std::size_t level) -> const GlProgram& {
         return ground_.Get(detail.faceted && level + 1 < TerrainMesh::kSteps.size());
     };
-    for (bool faceted : {false, true}) {
-        const GlProgram& program = ground_.Get(faceted);
-        glUseProgram(program.id());
+    // The ground programs this tier draws with: the smooth one, and at the faceted tier that too.
+    auto forEachProgram = [&](auto&& set) {
+        for (bool faceted : {false, true})
+            if (!faceted || detail.faceted) {
+                const GlProgram& program = ground_.Get(faceted);
+                glUseProgram(program.id());
+                set(program);
+            }
+    };
+    forEachProgram([&](const GlProgram& program) {
         glUniform3fv(program.Uniform("uEye"), 1, glm::value_ptr(eye));
         glUniform3fv(program.Uniform("uFog"), 1, glm::value_ptr(look.sky));
         glUniform1f(program.Uniform("uFogDensity"), look.fogDensity);
-    }
+    });
     for (MeshRenderer* m : meshes) {
         if (!m->enabled() || m->primitive != Primitive::Heightfield || !m->terrain) continue;
         if (!ground) ground = m->terrain.get();
         // The ground mesh is built in world units, so only the object's place moves it.
         const glm::mat4 model = m->transform().localToWorld();
-        for (bool faceted : {false, true}) {
-            const GlProgram& program = ground_.Get(faceted);
-            glUseProgram(program.id());
+        forEachProgram([&](const GlProgram& program) {
             glUniformMatrix4fv(program.Uniform("uViewProj"), 1, GL_FALSE,
                                glm::value_ptr(viewProj * model));
-        }
+        });
         // The software renderer pays for every triangle it rasterises, hidden or not: the back
         // slopes of hills and the inner skirts are culled.
         glEnable(GL_CULL_FACE);
@@ -279,13 +284,13 @@ void SceneRenderer::Draw(Scene& scene, int width, int height, double seconds) {
     const std::vector<MeshRenderer*> meshes = scene.FindObjectsOfType<MeshRenderer>();
     for (MeshRenderer* m : meshes) {
         if (!m->enabled() || m->primitive == Primitive::Heightfield) continue;
+        const bool seeThrough = m->color.w < 0.999f;
+        if (!Drawn(seeThrough ? FramePart::Translucent : FramePart::Objects)) continue;
         const glm::mat4 model = m->transform().localToWorld() *
                                 glm::translate(glm::mat4(1), m->offset) *
                                 glm::mat4_cast(m->rotation) * glm::scale(glm::mat4(1), m->size);
         const float d = glm::distance(eye, glm::vec3(model[3]));
-        const bool seeThrough = m->color.w < 0.999f;
-        if (Drawn(seeThrough ? FramePart::Translucent : FramePart::Objects))
-            (seeThrough ? translucent : opaque).push_back({m, model, d});
+        (seeThrough ? translucent : opaque).push_back({m, model, d});
     }
     // Near opaque things first, so the depth test rejects what they hide; far translucent first.
     std::sort(opaque.begin(), opaque.end(),
