@@ -18,15 +18,15 @@
 namespace gf::frontend {
 
 namespace {
-Ref<CashText> liveInstance;
+Ref<CashText> liveCashText;
 }
 
 CashText* CashText::instance() {
-    return liveInstance.Get();
+    return liveCashText.Get();
 }
 
 void CashText::Awake() {
-    liveInstance = this;
+    liveCashText = this;
 }
 
 void CashText::PopIn(GameObject* dialog) {

@@ -24,13 +24,13 @@ namespace gf::frontend {
 using progress::LevelInfo;
 
 namespace {
-Ref<LevelSelection> liveInstance;
+Ref<LevelSelection> liveLevelSelection;
 constexpr float kOffScreen = 2000.0f;
 
 }  // namespace
 
 LevelSelection* LevelSelection::instance() {
-    return liveInstance.Get();
+    return liveLevelSelection.Get();
 }
 
 int LevelSelection::Unlocked() const {
@@ -77,7 +77,7 @@ void LevelSelection::Slide(int page, float x, double seconds) {
 
 void LevelSelection::OnEnable() {
     engine().application().SetNeverSleep(true);
-    liveInstance = this;
+    liveLevelSelection = this;
     ShowCash();
     for (const auto& c : chapters)
         if (GameObject* p = c.Get()) p->transform().localPosition = {kOffScreen, 0, 0};

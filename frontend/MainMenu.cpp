@@ -25,12 +25,12 @@ namespace gf::frontend {
 using progress::LevelInfo;
 
 namespace {
-Ref<MainMenu> liveInstance;
+Ref<MainMenu> liveMainMenu;
 
 }  // namespace
 
 MainMenu* MainMenu::Instance() {
-    return liveInstance.Get();
+    return liveMainMenu.Get();
 }
 
 void MainMenu::Show(const Ref<GameObject>& object, bool shown) {
@@ -38,7 +38,7 @@ void MainMenu::Show(const Ref<GameObject>& object, bool shown) {
 }
 
 void MainMenu::Start() {
-    liveInstance = this;
+    liveMainMenu = this;
     engine().time().SetTimeScale(1.0);
     bns.clear();
     if (GameObject* container = BtnContainer.Get())

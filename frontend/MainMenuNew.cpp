@@ -15,11 +15,11 @@
 namespace gf::frontend {
 
 namespace {
-Ref<MainMenuNew> liveInstance;
+Ref<MainMenuNew> liveMainMenuNew;
 }
 
 MainMenuNew* MainMenuNew::instance() {
-    return liveInstance.Get();
+    return liveMainMenuNew.Get();
 }
 
 void MainMenuNew::ShowCash() {
@@ -30,7 +30,7 @@ void MainMenuNew::ShowCash() {
 void MainMenuNew::OnEnable() {
     engine().application().SetNeverSleep(true);
     ShowCash();
-    liveInstance = this;
+    liveMainMenuNew = this;
     if (GameObject* panel = UnlockDialoge.Get())
         panel->SetActive(engine().prefs().GetString(progress::keys::kGamePlay) == "Game");
 }

@@ -17,11 +17,11 @@
 namespace gf::frontend {
 
 namespace {
-Ref<TorqCarChange> liveInstance;
+Ref<TorqCarChange> liveTorqCarChange;
 }
 
 TorqCarChange* TorqCarChange::Instance() {
-    return liveInstance.Get();
+    return liveTorqCarChange.Get();
 }
 
 int TorqCarChange::GetEarning() const {
@@ -37,7 +37,7 @@ int TorqCarChange::GetCar() const {
 }
 
 void TorqCarChange::Start() {
-    liveInstance = this;
+    liveTorqCarChange = this;
     if (!Cars.empty()) activeObject = Cars[0];
     SetupEarning();
     SetupPrice(0);

@@ -17,7 +17,7 @@
 namespace gf::frontend {
 
 namespace {
-Ref<VehicleSelectionScript> liveInstance;
+Ref<VehicleSelectionScript> liveVehicleSelectionScript;
 
 int At(const std::vector<int>& values, int i) {
     return i >= 0 && i < static_cast<int>(values.size()) ? values[static_cast<std::size_t>(i)] : 0;
@@ -25,11 +25,11 @@ int At(const std::vector<int>& values, int i) {
 }  // namespace
 
 VehicleSelectionScript* VehicleSelectionScript::instance() {
-    return liveInstance.Get();
+    return liveVehicleSelectionScript.Get();
 }
 
 void VehicleSelectionScript::Awake() {
-    liveInstance = this;
+    liveVehicleSelectionScript = this;
 }
 
 void VehicleSelectionScript::Show(const Ref<GameObject>& object, bool shown) {

@@ -27,15 +27,15 @@ using monetisation::AdsLoader;
 PlayerSpawned GameManager::OnPLayerSPawned;
 
 namespace {
-Ref<GameManager> liveInstance;
+Ref<GameManager> liveGameManager;
 }
 
 GameManager* GameManager::Instance() {
-    return liveInstance.Get();
+    return liveGameManager.Get();
 }
 
 void GameManager::Start() {
-    liveInstance = this;  // before the spawn: the tornado's spawn handler reads Instance()
+    liveGameManager = this;  // before the spawn: the tornado's spawn handler reads Instance()
     SpawnPlayer();
     if (AdsLoader* ads = AdsLoader::For(*this)) ads->ShowBanner_TopRight();
 }

@@ -14,15 +14,15 @@
 namespace gf::gameplay {
 
 namespace {
-Ref<LoadingManager> liveInstance;
+Ref<LoadingManager> liveLoadingManager;
 }
 
 LoadingManager* LoadingManager::instance() {
-    return liveInstance.Get();
+    return liveLoadingManager.Get();
 }
 
 void LoadingManager::Awake() {
-    liveInstance = this;
+    liveLoadingManager = this;
 }
 
 void LoadingManager::Start() {

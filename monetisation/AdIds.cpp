@@ -8,11 +8,11 @@
 namespace gf::monetisation {
 
 namespace {
-Ref<AdIds> liveInstance;
+Ref<AdIds> liveAdIds;
 }
 
 AdIds* AdIds::_instance() {
-    return liveInstance.Get();
+    return liveAdIds.Get();
 }
 
 void AdIds::Awake() {
@@ -20,7 +20,7 @@ void AdIds::Awake() {
         scene().Destroy(gameObject());
         return;
     }
-    liveInstance = this;
+    liveAdIds = this;
     const AdIdentifiers& ids = engine().settings().adIds;
     PixaAppId = ids.PixaAppId;
     PixaBannerId = ids.PixaBannerId;

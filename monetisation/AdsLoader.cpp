@@ -21,7 +21,7 @@
 namespace gf::monetisation {
 
 namespace {
-Ref<AdsLoader> liveInstance;
+Ref<AdsLoader> liveAdsLoader;
 
 using Call = void (AdsLoader::*)();
 
@@ -90,7 +90,7 @@ std::function<void()> NextAfter(AdsLoader& ads, Call call) {
 }  // namespace
 
 AdsLoader* AdsLoader::instance() {
-    return liveInstance.Get();
+    return liveAdsLoader.Get();
 }
 
 AdsLoader* AdsLoader::For(const Component& caller) {
@@ -105,7 +105,7 @@ void AdsLoader::Awake() {
     if (instance() && instance() != this) {
         scene().Destroy(gameObject());
     } else {
-        liveInstance = this;
+        liveAdsLoader = this;
     }
     scene().DontDestroyOnLoad(gameObject());
 }

@@ -11,7 +11,7 @@
 namespace gf::monetisation {
 
 namespace {
-Ref<CorvidMobileAdsDemoScript> liveInstance;
+Ref<CorvidMobileAdsDemoScript> liveCorvidMobileAdsDemoScript;
 
 // The Pixa SDK's notices and their handlers' log texts; a text ending in ": " or "for " is
 // followed by the notice's detail (failure message, reward amount and type).
@@ -56,7 +56,7 @@ std::string LineOf(const NoticeText& t, const std::string& detail) {
 }  // namespace
 
 CorvidMobileAdsDemoScript* CorvidMobileAdsDemoScript::instance() {
-    return liveInstance.Get();
+    return liveCorvidMobileAdsDemoScript.Get();
 }
 
 void CorvidMobileAdsDemoScript::Handle(AdKind kind, const std::string& notice,
@@ -78,7 +78,7 @@ void CorvidMobileAdsDemoScript::Start() {
     if (instance() && instance() != this) {
         scene().Destroy(gameObject());
     } else {
-        liveInstance = this;
+        liveCorvidMobileAdsDemoScript = this;
     }
     AdNetwork& pixa = engine().adNetworks().Pixa();
     const AdIds* ids = AdIds::_instance();

@@ -14,12 +14,12 @@
 namespace gf::monetisation {
 
 namespace {
-Ref<FilesAdsManager> liveInstance;
+Ref<FilesAdsManager> liveFilesAdsManager;
 constexpr const char* kTag = "FilesAdsManager --> Callback: ";
 }  // namespace
 
 FilesAdsManager* FilesAdsManager::instance() {
-    return liveInstance.Get();
+    return liveFilesAdsManager.Get();
 }
 
 void FilesAdsManager::Awake() {
@@ -27,7 +27,7 @@ void FilesAdsManager::Awake() {
         scene().Destroy(gameObject());
         return;
     }
-    liveInstance = this;
+    liveFilesAdsManager = this;
 }
 
 void FilesAdsManager::OnEnable() {

@@ -15,7 +15,7 @@
 namespace gf::monetisation {
 
 namespace {
-Ref<LumenController> liveInstance;
+Ref<LumenController> liveLumenController;
 
 std::vector<std::string> Split(const std::string& text, char by) {
     std::vector<std::string> parts;
@@ -27,14 +27,14 @@ std::vector<std::string> Split(const std::string& text, char by) {
 }  // namespace
 
 LumenController* LumenController::instance() {
-    return liveInstance.Get();
+    return liveLumenController.Get();
 }
 
 void LumenController::Start() {
     if (instance() && instance() != this) {
         scene().Destroy(gameObject());
     } else {
-        liveInstance = this;
+        liveLumenController = this;
     }
     // The SDK key comes from the settings; it is handed over and never logged. Without one the
     // network stays off and the chains go on past it.

@@ -9,16 +9,16 @@
 namespace gf::monetisation {
 
 namespace {
-Ref<OnRewardedComplete> liveInstance;
+Ref<OnRewardedComplete> liveOnRewardedComplete;
 }
 
 OnRewardedComplete* OnRewardedComplete::instance() {
-    return liveInstance.Get();
+    return liveOnRewardedComplete.Get();
 }
 
 // It lives on the ad scheduler's object: the first stays, a copy goes with its object.
 void OnRewardedComplete::Awake() {
-    if (!instance()) liveInstance = this;
+    if (!instance()) liveOnRewardedComplete = this;
 }
 
 void OnRewardedComplete::GiveReward() {

@@ -14,7 +14,7 @@
 namespace gf::monetisation {
 
 namespace {
-Ref<VireoAdsHelper> liveInstance;
+Ref<VireoAdsHelper> liveVireoAdsHelper;
 
 AdKind KindOf(const std::string& zone) {
     return zone == "video" ? AdKind::Video : AdKind::Rewarded;
@@ -22,12 +22,12 @@ AdKind KindOf(const std::string& zone) {
 }  // namespace
 
 VireoAdsHelper* VireoAdsHelper::instance() {
-    return liveInstance.Get();
+    return liveVireoAdsHelper.Get();
 }
 
 // It lives on the ad scheduler's object: the first stays, a copy goes with its object.
 void VireoAdsHelper::Awake() {
-    if (!instance()) liveInstance = this;
+    if (!instance()) liveVireoAdsHelper = this;
 }
 
 void VireoAdsHelper::Start() {

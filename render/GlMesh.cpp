@@ -42,7 +42,6 @@ void GlMesh::Draw() const {
 }
 
 namespace {
-constexpr float kPi = std::numbers::pi_v<float>;
 
 void Quad(std::vector<Vertex>& v, std::vector<unsigned>& idx, glm::vec3 n, glm::vec3 a, glm::vec3 b,
           glm::vec3 c, glm::vec3 d) {
@@ -75,9 +74,11 @@ std::vector<Vertex> BoxVertices(std::vector<unsigned>& idx) {
 std::vector<Vertex> SphereVertices(std::vector<unsigned>& idx, int slices, int stacks) {
     std::vector<Vertex> v;
     for (int i = 0; i <= stacks; ++i) {
-        const float phi = kPi * static_cast<float>(i) / static_cast<float>(stacks);
+        const float phi =
+            std::numbers::pi_v<float> * static_cast<float>(i) / static_cast<float>(stacks);
         for (int j = 0; j <= slices; ++j) {
-            const float theta = 2.0f * kPi * static_cast<float>(j) / static_cast<float>(slices);
+            const float theta = 2.0f * std::numbers::pi_v<float> * static_cast<float>(j) /
+                                static_cast<float>(slices);
             glm::vec3 n(std::sin(phi) * std::cos(theta), std::cos(phi),
                         std::sin(phi) * std::sin(theta));
             v.push_back({n * 0.5f, n});
@@ -99,7 +100,8 @@ std::vector<Vertex> Round(std::vector<unsigned>& idx, int slices, float topRadiu
     std::vector<Vertex> v;
     const float slope = 0.5f - topRadius;  // radial drop over a height of 1
     for (int j = 0; j <= slices; ++j) {
-        const float t = 2.0f * kPi * static_cast<float>(j) / static_cast<float>(slices);
+        const float t =
+            2.0f * std::numbers::pi_v<float> * static_cast<float>(j) / static_cast<float>(slices);
         const glm::vec3 dir(std::cos(t), 0.0f, std::sin(t));
         const glm::vec3 n = glm::normalize(dir + glm::vec3(0, slope, 0));
         v.push_back({dir * 0.5f + glm::vec3(0, -0.5f, 0), n});
@@ -117,7 +119,8 @@ std::vector<Vertex> Round(std::vector<unsigned>& idx, int slices, float topRadiu
         const auto centre = static_cast<unsigned>(v.size());
         v.push_back({{0, y, 0}, {0, y < 0 ? -1.0f : 1.0f, 0}});
         for (int j = 0; j <= slices; ++j) {
-            const float t = 2.0f * kPi * static_cast<float>(j) / static_cast<float>(slices);
+            const float t = 2.0f * std::numbers::pi_v<float> * static_cast<float>(j) /
+                            static_cast<float>(slices);
             v.push_back({{std::cos(t) * r, y, std::sin(t) * r}, {0, y < 0 ? -1.0f : 1.0f, 0}});
         }
         for (int j = 0; j < slices; ++j) {

@@ -19,7 +19,6 @@ namespace gf::render {
 
 namespace {
 
-constexpr float kPi = std::numbers::pi_v<float>;
 constexpr float kLift = 0.08f;  // above the ground, against flicker
 constexpr int kDiscSegments = 10;
 
@@ -35,7 +34,7 @@ void AddDisc(std::vector<ColouredVertex>& v, std::vector<unsigned>& idx, const T
     v.push_back(
         {{centre.x, GroundAt(ground, centre.x, centre.y, fallbackY) + kLift, centre.y}, dark});
     for (int i = 0; i < kDiscSegments; ++i) {
-        const float a = 2.0f * kPi * static_cast<float>(i) / kDiscSegments;
+        const float a = 2.0f * std::numbers::pi_v<float> * static_cast<float>(i) / kDiscSegments;
         const glm::vec2 p = centre + radius * glm::vec2(std::cos(a), std::sin(a));
         v.push_back({{p.x, GroundAt(ground, p.x, p.y, fallbackY) + kLift, p.y}, clear});
     }
@@ -107,8 +106,9 @@ void AddRing(std::vector<ColouredVertex>& v, std::vector<unsigned>& idx, const T
     };
     for (int i = 0; i < segments; ++i) {
         const float gap = Hash01(i * 7 + 1);
-        const float a0 = turn + 2.0f * kPi * static_cast<float>(i) / static_cast<float>(segments);
-        const float a1 = a0 + 2.0f * kPi / static_cast<float>(segments);
+        const float a0 = turn + 2.0f * std::numbers::pi_v<float> * static_cast<float>(i) /
+                                    static_cast<float>(segments);
+        const float a1 = a0 + 2.0f * std::numbers::pi_v<float> / static_cast<float>(segments);
         if (ArcOutsideView(viewProj, ground, ring, a0, a1)) continue;
         if (gap >= 0.15f) {  // else a break in the band
             // Soft on both sides: clear at the inner and outer edges, dusty along the middle.

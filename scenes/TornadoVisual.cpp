@@ -17,7 +17,6 @@ namespace gf::scenes {
 
 namespace {
 
-constexpr float kPi = std::numbers::pi_v<float>;
 constexpr float kHeight = 115.0f;  // ground to the storm cloud
 
 // Radius of the funnel at a height: a narrow foot flaring out under the cloud.
@@ -35,7 +34,8 @@ struct TornadoMeshes {
 // Lumps on a ring around the axis, a little uneven in size and height.
 void PuffRing(MeshBuilder& b, int count, float radius, float y, glm::vec3 size, int facets) {
     for (int i = 0; i < count; ++i) {
-        const float a = 2.0f * kPi * static_cast<float>(i) / static_cast<float>(count);
+        const float a =
+            2.0f * std::numbers::pi_v<float> * static_cast<float>(i) / static_cast<float>(count);
         const float wobble = 0.8f + 0.4f * static_cast<float>((i * 7) % 5) / 4.0f;
         b.Ellipsoid({std::cos(a) * radius, y + wobble, std::sin(a) * radius}, size * wobble, facets,
                     facets / 2);

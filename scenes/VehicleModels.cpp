@@ -12,8 +12,6 @@ namespace gf::scenes {
 
 namespace {
 
-constexpr float kPi = std::numbers::pi_v<float>;
-
 using Outline = std::vector<glm::vec2>;  // side view: (z forward, y up)
 using Parts = std::map<PartRole, MeshBuilder>;
 
@@ -40,7 +38,8 @@ void Arch(Outline& o, float zc, float radius, float wc, float sill, int steps) {
     if (sill < wc) {
         o.push_back({zc - radius, sill});
         for (int k = 0; k <= steps; ++k) {
-            const float t = kPi * (1.0f - static_cast<float>(k) / static_cast<float>(steps));
+            const float t = std::numbers::pi_v<float> *
+                            (1.0f - static_cast<float>(k) / static_cast<float>(steps));
             o.push_back({zc + radius * std::cos(t), wc + radius * std::sin(t)});
         }
         o.push_back({zc + radius, sill});
@@ -48,8 +47,9 @@ void Arch(Outline& o, float zc, float radius, float wc, float sill, int steps) {
     }
     const float from = std::asin(std::min(1.0f, (sill - wc) / radius));
     for (int k = 0; k <= steps; ++k) {
-        const float t =
-            kPi - from - (kPi - 2.0f * from) * static_cast<float>(k) / static_cast<float>(steps);
+        const float t = std::numbers::pi_v<float> - from -
+                        (std::numbers::pi_v<float> - 2.0f * from) * static_cast<float>(k) /
+                            static_cast<float>(steps);
         o.push_back({zc + radius * std::cos(t), wc + radius * std::sin(t)});
     }
 }
@@ -272,7 +272,7 @@ void Jeep(Parts& p, const Frame& f) {
     MeshBuilder& lamp = p[PartRole::Headlight];
     for (float x : {-(f.hw - 0.3f), f.hw - 0.3f}) {
         lamp.Place(glm::rotate(glm::translate(glm::mat4(1.0f), {x, f.wc + 0.48f, f.half + 0.02f}),
-                               kPi * 0.5f, glm::vec3(1, 0, 0)));
+                               std::numbers::pi_v<float> * 0.5f, glm::vec3(1, 0, 0)));
         lamp.Disc(0.12f, 0.0f, f.full ? 10 : 6, true);
     }
     lamp.Place(glm::mat4(1.0f));
@@ -352,7 +352,8 @@ WheelLook WheelLookOf(VehicleStyle style) {
 
 // Built about y (outer face toward +y), then turned so the axle lies along x.
 void Wheel(Parts& p, float radius, float width, const WheelLook& look, bool full) {
-    const glm::mat4 axleAlongX = glm::rotate(glm::mat4(1.0f), -kPi * 0.5f, glm::vec3(0, 0, 1));
+    const glm::mat4 axleAlongX =
+        glm::rotate(glm::mat4(1.0f), -std::numbers::pi_v<float> * 0.5f, glm::vec3(0, 0, 1));
     // Four wheels are most of a vehicle's triangles: the low detail goes without bevels and
     // tread blocks, and its spokes are flat (they still show the wheel turning).
     const int slices = full ? 16 : 10;
@@ -374,11 +375,13 @@ void Wheel(Parts& p, float radius, float width, const WheelLook& look, bool full
     tyre.Disc(rim, -h, slices, false);
     const int blocks = full ? look.treadBlocks : 0;
     for (int i = 0; i < blocks; ++i) {
-        const float angle = 2.0f * kPi * static_cast<float>(i) / static_cast<float>(blocks);
+        const float angle =
+            2.0f * std::numbers::pi_v<float> * static_cast<float>(i) / static_cast<float>(blocks);
         const float shift = (i % 2 ? 0.18f : -0.18f) * width;
         tyre.Place(glm::translate(glm::rotate(axleAlongX, angle, glm::vec3(0, 1, 0)),
                                   {radius + 0.01f, shift, 0.0f}));
-        tyre.Box({0, 0, 0}, {0.07f, width * 0.55f, 2.0f * kPi * radius / blocks * 0.5f});
+        tyre.Box({0, 0, 0},
+                 {0.07f, width * 0.55f, 2.0f * std::numbers::pi_v<float> * radius / blocks * 0.5f});
     }
     MeshBuilder& wheelRim = p[PartRole::Rim];
     wheelRim.Place(axleAlongX);
@@ -387,7 +390,8 @@ void Wheel(Parts& p, float radius, float width, const WheelLook& look, bool full
     wheelRim.Lathe({{rim * 0.28f, face + 0.03f}, {0.0f, face + 0.03f}}, slices / 2);  // hub cap
     wheelRim.Lathe({{rim * 0.28f, face}, {rim * 0.28f, face + 0.03f}}, slices / 2);
     for (int i = 0; i < look.spokes; ++i) {
-        const float angle = 2.0f * kPi * static_cast<float>(i) / static_cast<float>(look.spokes);
+        const float angle = 2.0f * std::numbers::pi_v<float> * static_cast<float>(i) /
+                            static_cast<float>(look.spokes);
         wheelRim.Place(glm::rotate(axleAlongX, angle, glm::vec3(0, 1, 0)));
         const float across = rim * (look.spokes > 6 ? 0.14f : 0.22f);
         if (full) {

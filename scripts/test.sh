@@ -6,9 +6,11 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup-deps.sh
 # Line tables are all a sanitizer's report needs (file and line of every frame); full debug
-# information costs a quarter of the build's time.
+# information costs a quarter of the build's time. Compiling the sources eight to a unit halves
+# it again: they share the same heavy headers. The lint below still compiles each source on its
+# own, so one that leaves out an include it needs is caught there.
 cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 \
-  -DGALEFORCE_SANITIZE=ON >/dev/null
+  -DGALEFORCE_SANITIZE=ON -DCMAKE_UNITY_BUILD=ON >/dev/null
 cmake --build build-test -j"$(nproc)"
 (cd build-test && ctest --output-on-failure -j"$(nproc)")
 if command -v clang++ >/dev/null; then

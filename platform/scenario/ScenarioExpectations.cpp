@@ -10,6 +10,7 @@
 #include "engine/Engine.h"
 #include "scenario/ScenarioObjects.h"
 #include "scenario/ScenarioRunner.h"
+#include "scenario/ScenarioScript.h"
 #include "services/Log.h"
 
 namespace gf {
@@ -17,10 +18,6 @@ namespace gf {
 namespace {
 
 using Args = std::vector<ScenarioToken>;
-
-std::string Quote(const std::string& s) {
-    return "\"" + s + "\"";
-}
 
 void Need(const Args& a, std::size_t min, std::size_t max, int line, const char* usage) {
     if (a.size() < min || a.size() > max)
@@ -40,7 +37,7 @@ CheckResult LogCount(ScenarioRunner& r, const Args& a, int line) {
     const int want = ScenarioRunner::Integer(a[2], line);
     return CheckResult{
         ScenarioRunner::CompareNumbers(static_cast<double>(count), a[1].text, want, line),
-        "log lines containing " + Quote(a[0].text) + " " + a[1].text + " " + a[2].text,
+        "log lines containing " + Quoted(a[0].text) + " " + a[1].text + " " + a[2].text,
         std::to_string(count)};
 }
 
@@ -48,8 +45,8 @@ CheckResult NoLog(ScenarioRunner& r, const Args& a, int line) {
     Need(a, 1, 1, line, "no-log \"TEXT\"");
     for (const LogLine& logged : r.engine().log().Lines())
         if (logged.text.find(a[0].text) != std::string::npos)
-            return CheckResult{false, "no log line containing " + Quote(a[0].text),
-                               Quote(logged.text)};
+            return CheckResult{false, "no log line containing " + Quoted(a[0].text),
+                               Quoted(logged.text)};
     return CheckResult{true, "", ""};
 }
 
@@ -80,7 +77,8 @@ CheckResult AdsShown(ScenarioRunner& r, const Args& a, int line) {
     const int want = ScenarioRunner::Integer(a[2], line);
     return CheckResult{
         ScenarioRunner::CompareNumbers(static_cast<double>(count), a[1].text, want, line),
-        "shown ads " + Quote(a[0].text) + " " + a[1].text + " " + a[2].text, std::to_string(count)};
+        "shown ads " + Quoted(a[0].text) + " " + a[1].text + " " + a[2].text,
+        std::to_string(count)};
 }
 
 CheckResult Scale(ScenarioRunner& r, const Args& a, int line) {
@@ -122,7 +120,7 @@ CheckResult Field(ScenarioRunner& r, const Args& a, int line) {
     const std::string type = a[1].text.substr(0, dot);
     const std::string field = a[1].text.substr(dot + 1);
     const std::string what = a[0].text + " " + a[1].text + " " + a[2].text + " " +
-                             (a[3].quoted ? Quote(a[3].text) : a[3].text);
+                             (a[3].quoted ? Quoted(a[3].text) : a[3].text);
     GameObject* object = ScenarioObjects::Find(r.engine().scene(), a[0].text, true);
     if (!object) return CheckResult{false, what, "no object named " + a[0].text};
     for (const auto& component : object->components()) {

@@ -25,15 +25,11 @@ namespace gf {
 
 namespace {
 
-std::string Quote(const std::string& s) {
-    return "\"" + s + "\"";
-}
-
 std::string Join(const std::vector<ScenarioToken>& tokens, std::size_t from = 0) {
     std::string out;
     for (std::size_t i = from; i < tokens.size(); ++i) {
         if (!out.empty()) out += ' ';
-        out += tokens[i].quoted ? Quote(tokens[i].text) : tokens[i].text;
+        out += tokens[i].quoted ? Quoted(tokens[i].text) : tokens[i].text;
     }
     return out;
 }
@@ -181,7 +177,7 @@ void ScenarioRunner::RegisterBuiltins() {
     RegisterCondition("scene", [need](ScenarioRunner& r, const Args& a, int line) {
         need(a, 1, line, "scene \"NAME\"");
         const std::string& now = r.engine().scene().name();
-        return CheckResult{now == a[0].text, "scene " + Quote(a[0].text), "scene " + Quote(now)};
+        return CheckResult{now == a[0].text, "scene " + Quoted(a[0].text), "scene " + Quoted(now)};
     });
     RegisterCondition("pref", [need](ScenarioRunner& r, const Args& a, int line) {
         need(a, 3, line, "pref KEY OP VALUE");
@@ -190,8 +186,9 @@ void ScenarioRunner::RegisterBuiltins() {
         const std::string what = "pref " + key + " " + a[1].text + " ";
         if (a[2].quoted) {
             std::string v = prefs.GetString(key);
-            return CheckResult{CompareTexts(v, a[1].text, a[2].text, line), what + Quote(a[2].text),
-                               prefs.HasKey(key) ? Quote(v) : "no such key"};
+            return CheckResult{CompareTexts(v, a[1].text, a[2].text, line),
+                               what + Quoted(a[2].text),
+                               prefs.HasKey(key) ? Quoted(v) : "no such key"};
         }
         int want = Integer(a[2], line);
         int v = prefs.GetInt(key);
@@ -202,10 +199,10 @@ void ScenarioRunner::RegisterBuiltins() {
         need(a, 3, line, "text NAME OP \"TEXT\"");
         GameObject* object = Named(r, a[0].text);
         Text* label = object ? object->GetComponent<Text>() : nullptr;
-        const std::string what = "text of " + a[0].text + " " + a[1].text + " " + Quote(a[2].text);
+        const std::string what = "text of " + a[0].text + " " + a[1].text + " " + Quoted(a[2].text);
         if (!label) return CheckResult{false, what, "no text label named " + a[0].text};
         return CheckResult{CompareTexts(label->text, a[1].text, a[2].text, line), what,
-                           Quote(label->text)};
+                           Quoted(label->text)};
     });
     auto activity = [need](bool wantActive) {
         return [need, wantActive](ScenarioRunner& r, const Args& a, int line) {
@@ -254,7 +251,7 @@ void ScenarioRunner::RegisterBuiltins() {
     RegisterCondition("log", [need](ScenarioRunner& r, const Args& a, int line) {
         need(a, 1, line, "log \"TEXT\"");
         bool found = r.engine().log().Contains(a[0].text);
-        return CheckResult{found, "a log line containing " + Quote(a[0].text), "none"};
+        return CheckResult{found, "a log line containing " + Quoted(a[0].text), "none"};
     });
 
     // ---- commands ----
@@ -319,7 +316,7 @@ void ScenarioRunner::RegisterBuiltins() {
         "load", [](ScenarioRunner& r, const ScenarioLine& l) -> std::optional<CheckResult> {
             ExpectArgs(l, 1, 1, "load \"SCENE\"");
             if (!r.engine().scenes().SwitchNow(l.args[0].text))
-                return CheckResult{false, "scene " + Quote(l.args[0].text) + " in the build",
+                return CheckResult{false, "scene " + Quoted(l.args[0].text) + " in the build",
                                    "no such scene"};
             return std::nullopt;
         });

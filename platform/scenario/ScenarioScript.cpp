@@ -68,4 +68,8 @@ std::vector<ScenarioLine> ParseScenario(const std::string& text) {
     return lines;
 }
 
+std::string Quoted(const std::string& text) {
+    return "\"" + text + "\"";
+}
+
 }  // namespace gf

@@ -33,4 +33,7 @@ class ScenarioError : public std::runtime_error {
 // `#` at the start of a word (outside quotes) starts a comment. Blank lines are skipped.
 std::vector<ScenarioLine> ParseScenario(const std::string& text);
 
+// A text as a script writes it, in double quotes: for messages that name a script's word.
+std::string Quoted(const std::string& text);
+
 }  // namespace gf

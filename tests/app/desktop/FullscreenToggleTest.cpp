@@ -11,7 +11,7 @@ namespace {
 
 using app::FullscreenToggle;
 
-SDL_Event Key(Uint32 type, SDL_Keycode code, Uint16 mod = KMOD_NONE, Uint8 repeat = 0) {
+SDL_Event KeyEvent(Uint32 type, SDL_Keycode code, Uint16 mod = KMOD_NONE, Uint8 repeat = 0) {
     SDL_Event e{};
     e.type = type;
     e.key.keysym.sym = code;
@@ -29,14 +29,14 @@ TEST(FullscreenToggleTest, F11AndAltEnterToggleOthersPassThrough) {
     };
     // One toggle in a row of events: each case starts from the state the previous one left.
     const Case cases[] = {
-        {"F11 down", Key(SDL_KEYDOWN, SDLK_F11), true, true},
-        {"F11 up", Key(SDL_KEYUP, SDLK_F11), true, true},
-        {"F11 held (repeat)", Key(SDL_KEYDOWN, SDLK_F11, KMOD_NONE, 1), true, true},
-        {"Enter alone", Key(SDL_KEYDOWN, SDLK_RETURN), false, true},
-        {"left Alt+Enter", Key(SDL_KEYDOWN, SDLK_RETURN, KMOD_LALT), true, false},
-        {"right Alt+keypad Enter", Key(SDL_KEYDOWN, SDLK_KP_ENTER, KMOD_RALT), true, true},
-        {"Alt+F4", Key(SDL_KEYDOWN, SDLK_F4, KMOD_LALT), false, true},
-        {"Space", Key(SDL_KEYDOWN, SDLK_SPACE), false, true},
+        {"F11 down", KeyEvent(SDL_KEYDOWN, SDLK_F11), true, true},
+        {"F11 up", KeyEvent(SDL_KEYUP, SDLK_F11), true, true},
+        {"F11 held (repeat)", KeyEvent(SDL_KEYDOWN, SDLK_F11, KMOD_NONE, 1), true, true},
+        {"Enter alone", KeyEvent(SDL_KEYDOWN, SDLK_RETURN), false, true},
+        {"left Alt+Enter", KeyEvent(SDL_KEYDOWN, SDLK_RETURN, KMOD_LALT), true, false},
+        {"right Alt+keypad Enter", KeyEvent(SDL_KEYDOWN, SDLK_KP_ENTER, KMOD_RALT), true, true},
+        {"Alt+F4", KeyEvent(SDL_KEYDOWN, SDLK_F4, KMOD_LALT), false, true},
+        {"Space", KeyEvent(SDL_KEYDOWN, SDLK_SPACE), false, true},
     };
     Log log;
     SavedPrefs prefs(log, "");
@@ -60,7 +60,7 @@ TEST(FullscreenToggleTest, TheChoiceComesBackAtTheNextStart) {
         FullscreenToggle first(nullptr, prefs);
         first.ApplySaved();
         EXPECT_FALSE(first.fullscreen());  // a window when nothing is saved
-        first.Handle(Key(SDL_KEYDOWN, SDLK_F11));
+        first.Handle(KeyEvent(SDL_KEYDOWN, SDLK_F11));
     }
     {
         SavedPrefs prefs(log, dir.string());

@@ -11,7 +11,7 @@
 namespace gf::test {
 namespace {
 
-constexpr double kStep = 0.02;
+constexpr double kTyreStep = 0.02;
 constexpr float kRadius = 0.36f;
 
 // A 1.2-t box on four slipping tyres, rolling at 20 m/s along +z on flat ground.
@@ -50,10 +50,10 @@ struct SlipTyreTest : ::testing::Test {
                 c.ConfigureVehicleSubsteps(5.0f, 8, 8);
                 wheels.push_back(&c);
             }
-        StepFrames(*engine, 50, kStep);  // settle
+        StepFrames(*engine, 50, kTyreStep);  // settle
         body->SetVelocity({0, 0, 20});
         for (WheelCollider* w : wheels) w->ConfigureVehicleSubsteps(5.0f, 8, 8);
-        StepFrames(*engine, 25, kStep);  // the wheels spin up to the road
+        StepFrames(*engine, 25, kTyreStep);  // the wheels spin up to the road
     }
     // Slip ratio of the first wheel: its surface speed against the body's, less one.
     float SlipRatio() const {
@@ -88,7 +88,7 @@ TEST_F(SlipTyreTest, ABrakedWheelSlipsAsMuchAsItsTorqueAsks) {
             w->brakeTorque = c.brakeTorque;
             w->slipTyre.antiLockSlip = c.antiLockSlip;
         }
-        StepFrames(*engine, 15, kStep);
+        StepFrames(*engine, 15, kTyreStep);
         ASSERT_GT(body->velocity().z, 5.0f);
         EXPECT_GT(SlipRatio(), c.slipAbove);
         EXPECT_LT(SlipRatio(), c.slipBelow);
@@ -100,11 +100,11 @@ TEST_F(SlipTyreTest, ALockedWheelLosesItsSideGrip) {
     auto drift = [&](float brake) {
         body->SetVelocity({0, 0, 20});
         for (WheelCollider* w : wheels) w->brakeTorque = brake;
-        StepFrames(*engine, 5, kStep);
+        StepFrames(*engine, 5, kTyreStep);
         const float before = body->transform().position().x;
         for (int i = 0; i < 25; ++i) {
             body->AddForce({6000.0f, 0, 0});
-            engine->Step(kStep);
+            engine->Step(kTyreStep);
         }
         return std::abs(body->transform().position().x - before);
     };

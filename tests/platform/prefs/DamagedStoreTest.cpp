@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -11,18 +10,12 @@
 #include "prefs/SavedPrefs.h"
 #include "services/Log.h"
 #include "support/PowerCutVfs.h"
+#include "support/SqlFile.h"
 
 namespace gf::test {
 namespace {
 
 namespace fs = std::filesystem;
-
-void Sql(const fs::path& file, const char* sql) {
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
-    sqlite3_close(db);
-}
 
 std::string Contents(const fs::path& file) {
     std::ifstream in(file);
@@ -60,18 +53,19 @@ const DamagedStore kCases[] = {
      [](const fs::path& d) { std::ofstream(d / "prefs.db") << "just some words\n"; }, true,
      "(it is corrupt); kept it as", 1},
     {"a prefs table of another shape",
-     [](const fs::path& d) { Sql(d / "prefs.db", "CREATE TABLE prefs (a, b, c)"); }, true,
+     [](const fs::path& d) { RunSql(d / "prefs.db", "CREATE TABLE prefs (a, b, c)"); }, true,
      "(its prefs table is not the game's); kept it as", 1},
     {"a prefs table without a key",
      [](const fs::path& d) {
-         Sql(d / "prefs.db",
-             "CREATE TABLE prefs (key TEXT, value); INSERT INTO prefs VALUES "
-             "('Earning', 5), ('Earning', 6)");
+         RunSql(d / "prefs.db",
+                "CREATE TABLE prefs (key TEXT, value); INSERT INTO prefs VALUES "
+                "('Earning', 5), ('Earning', 6)");
      },
      true, "(its prefs table is not the game's)", 1},
     {"a prefs view",
      [](const fs::path& d) {
-         Sql(d / "prefs.db", "CREATE TABLE t (key, value); CREATE VIEW prefs AS SELECT * FROM t");
+         RunSql(d / "prefs.db",
+                "CREATE TABLE t (key, value); CREATE VIEW prefs AS SELECT * FROM t");
      },
      true, "(its prefs table is not the game's)", 1},
     {"a folder named prefs.db", [](const fs::path& d) { fs::create_directory(d / "prefs.db"); },

@@ -17,6 +17,7 @@
 #include "prefs/SavedPrefs.h"
 #include "services/Log.h"
 #include "support/PowerCutVfs.h"
+#include "support/SqlFile.h"
 
 namespace gf::test {
 namespace {
@@ -184,13 +185,6 @@ TEST_F(SavedPrefsTest, InMemoryStoreWhenNoFolder) {
     EXPECT_EQ(prefs.GetInt("Car0"), 1);
 }
 
-void Sql(const fs::path& file, const char* sql) {
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
-    sqlite3_close(db);
-}
-
 unsigned ModeOf(const fs::path& file) {
     struct stat st {};
     return ::stat(file.c_str(), &st) == 0 ? st.st_mode & 0777 : 0;
@@ -246,10 +240,10 @@ TEST_F(SavedPrefsTest, AFullDiskAtTheStartHasItsOwnMessage) {
 
 TEST_F(SavedPrefsTest, ValuesBeyondThirtyTwoBitsReadAsTheNearestInt) {
     fs::create_directories(dir);
-    Sql(dir / "prefs.db",
-        "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID;"
-        "INSERT INTO prefs VALUES ('Earning', 1099511627776), ('Level', -1099511627776),"
-        "('Car1', 4294967297), ('Sound', 2147483647)");
+    RunSql(dir / "prefs.db",
+           "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID;"
+           "INSERT INTO prefs VALUES ('Earning', 1099511627776), ('Level', -1099511627776),"
+           "('Car1', 4294967297), ('Sound', 2147483647)");
     SavedPrefs prefs(log, dir.string());
     EXPECT_EQ(prefs.GetInt("Earning"), 2147483647);
     EXPECT_EQ(prefs.GetInt("Level"), -2147483647 - 1);

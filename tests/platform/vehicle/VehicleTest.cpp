@@ -13,7 +13,7 @@
 namespace gf::test {
 namespace {
 
-constexpr double kStep = 1.0 / 60.0;
+constexpr double kFrameStep = 1.0 / 60.0;
 
 struct VehicleTest : ::testing::Test {
     std::unique_ptr<Engine> engine = MakeEngine();
@@ -27,11 +27,11 @@ struct VehicleTest : ::testing::Test {
         ground.AddComponent<TerrainCollider>().terrain = data;
         Template tmpl{"car", [](GameObject& root) { BuildCar(root, CarLayout{}); }};
         car = scene.Instantiate(tmpl, {0, 0.2f, 0}).GetComponent<VehicleController>();
-        StepFrames(*engine, 90, kStep);  // settle on the suspension
+        StepFrames(*engine, 90, kFrameStep);  // settle on the suspension
     }
     void Drive(float throttle, float steering, double seconds, bool handbrake = false) {
         car->SetExternalInput(DriveInput{throttle, steering, handbrake});
-        StepFrames(*engine, static_cast<int>(seconds * 60), kStep);
+        StepFrames(*engine, static_cast<int>(seconds * 60), kFrameStep);
     }
     glm::vec3 Position() const { return car->transform().position(); }
     float Heading() const {
@@ -58,7 +58,7 @@ TEST_F(VehicleTest, AcceleratesBrakesAndStops) {
     const float before = Position().z;
     car->SetExternalInput(DriveInput{-1.0f, 0.0f, false});
     int frames = 0;
-    for (; car->forwardSpeed() > 0.5f && frames < 600; ++frames) engine->Step(kStep);
+    for (; car->forwardSpeed() > 0.5f && frames < 600; ++frames) engine->Step(kFrameStep);
     EXPECT_LT(frames / 60.0f, speed / 9.0f);  // brakes at better than 9 m/s²
     EXPECT_LT(Position().z - before, speed * speed / 14.0f);
     Drive(0.0f, 0.0f, 1.0, true);  // the handbrake holds it
@@ -77,18 +77,18 @@ TEST_F(VehicleTest, TurnsUnderSteering) {
 
 TEST_F(VehicleTest, IgnoresTheControlsWhenSwitchedOff) {
     engine->input().SetKeyHeld(Key::Up, true);
-    StepFrames(*engine, 120, kStep);
+    StepFrames(*engine, 120, kFrameStep);
     EXPECT_GT(car->forwardSpeed(), 3.0f);  // the player's keys drive it
     car->SetEnabled(false);
     EXPECT_EQ(car->rearLeft->motorTorque, 0.0f);
     float last = car->forwardSpeed();
     for (int second = 0; second < 5; ++second) {
-        StepFrames(*engine, 60, kStep);
+        StepFrames(*engine, 60, kFrameStep);
         EXPECT_LT(car->forwardSpeed(), last);  // rolls out, never driven again
         last = car->forwardSpeed();
     }
     engine->input().SetKeyHeld(Key::Left, true);
-    StepFrames(*engine, 60, kStep);
+    StepFrames(*engine, 60, kFrameStep);
     EXPECT_EQ(car->frontLeft->steerAngle, 0.0f);
 }
 
@@ -113,15 +113,15 @@ TEST_F(VehicleTest, FollowCameraStartsBehindAVehicleItIsPlacedAt) {
     GameObject& camObject = scene.CreateObject("camera");
     auto& camera = camObject.AddComponent<FollowCamera>();
     camera.SetTarget(&car->gameObject());
-    StepFrames(*engine, 1, kStep);
+    StepFrames(*engine, 1, kFrameStep);
     camera.Place(Position(), car->transform().rotation());
-    StepFrames(*engine, 1, kStep);
+    StepFrames(*engine, 1, kFrameStep);
     const glm::vec3 offset = camObject.transform().position() - Position();
     EXPECT_NEAR(offset.z, -camera.distance, 0.05f);
     EXPECT_NEAR(offset.y, camera.height, 0.05f);
     // Later steps glide again: a jump of the car is followed, not copied.
     car->transform().SetPosition(Position() + glm::vec3(5, 0, 0));
-    StepFrames(*engine, 1, kStep);
+    StepFrames(*engine, 1, kFrameStep);
     EXPECT_LT(camObject.transform().position().x - Position().x, -3.0f);
 }
 
