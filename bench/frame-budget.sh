@@ -2,8 +2,8 @@
 # Frame budget of the gameplay view under Xvfb with Mesa's software renderer, beside glxgears in
 # the same run: for each renderer thread count (2, then all cores) and each quality level, RUNS
 # rounds of `glxgears -geometry 1280x720` (its frame time from the frames-per-second it reports)
-# and `galeforce --bench-frames 600` (p95 of the whole frame). Prints every round with its ratio,
-# then the median of each column.
+# and `galeforce --bench-frames 600` (p95 of the whole frame, and its median beside it). Prints
+# every round with its ratio, then the median of each column.
 #   bench/frame-budget.sh [BUILD_DIR] [RUNS] [QUALITY LEVELS...]
 # Example: bench/frame-budget.sh build-rel 3 0 3 6
 set -euo pipefail
@@ -25,9 +25,9 @@ gears_ms() {  # mean frame time of glxgears over its reports after the first (wa
     awk '/frames in/ { n++; if (n > 1) { s += $4 / $1 * 1000; k++ } } END { if (k) printf "%.2f", s / k; else print "nan" }' || true
 }
 
-game_p95() {  # p95 of the whole frame, ms
+game_frames() {  # "p95 median" of the whole frame, ms
   SDL_AUDIODRIVER=dummy "${screen[@]}" "$game" --bench-frames 600 --quality "$1" \
-    --data-dir "$data" 2>/dev/null | awk '/^  total/ { print $3 }'
+    --data-dir "$data" 2>/dev/null | awk '/^  total/ { print $3, $2 }'
 }
 
 median() {  # COLUMN: the median of that column of $rounds
@@ -41,14 +41,14 @@ for threads in 2 all; do
     rounds=""
     for ((r = 1; r <= runs; r++)); do
       gears=$(gears_ms)
-      p95=$(game_p95 "$level")
+      read -r p95 middle < <(game_frames "$level") || true
       ratio=$(awk -v a="$p95" -v b="$gears" 'BEGIN { if (b > 0) printf "%.2f", a / b; else print "nan" }')
-      printf 'threads %-3s quality %s round %d: glxgears %6s ms/frame, galeforce p95 %6s ms, ratio %s\n' \
-        "$threads" "$level" "$r" "$gears" "$p95" "$ratio"
-      rounds+="$gears $p95 $ratio"$'\n'
+      printf 'threads %-3s quality %s round %d: glxgears %6s ms/frame, galeforce p95 %6s ms (median %6s), ratio %s\n' \
+        "$threads" "$level" "$r" "$gears" "$p95" "$middle" "$ratio"
+      rounds+="$gears $p95 $ratio $middle"$'\n'
     done
     # The load moves both figures by a third from round to round: the medians say more.
-    printf 'threads %-3s quality %s median:  glxgears %6s ms/frame, galeforce p95 %6s ms, ratio %s\n' \
-      "$threads" "$level" "$(median 1)" "$(median 2)" "$(median 3)"
+    printf 'threads %-3s quality %s median:  glxgears %6s ms/frame, galeforce p95 %6s ms (median %6s), ratio %s\n' \
+      "$threads" "$level" "$(median 1)" "$(median 2)" "$(median 4)" "$(median 3)"
   done
 done
