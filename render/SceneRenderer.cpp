@@ -108,12 +108,6 @@ std::vector<Vertex> Spike(std::vector<unsigned>& i) {
     return ConeVertices(i, 6);
 }
 
-struct Item {
-    const MeshRenderer* mesh;
-    glm::mat4 model;
-    float distance;
-};
-
 float Hash01(std::uint32_t n) {
     n = (n ^ 61u) ^ (n >> 16);
     n *= 9u;
@@ -262,6 +256,31 @@ void SceneRenderer::Draw(Scene& scene, int width, int height, double seconds) {
     glDepthRange(band.nearValue, band.farValue);
     glClear(GL_COLOR_BUFFER_BIT | (band.clear ? GL_DEPTH_BUFFER_BIT : 0));
 
+    const View view = ViewOf(scene, look, width, height);
+    const std::vector<MeshRenderer*> meshes = scene.FindObjectsOfType<MeshRenderer>();
+    std::vector<Item> opaque, translucent;
+    CollectItems(meshes, view.eye, opaque, translucent);
+
+    glEnable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+    // The ground first: a software renderer rasterises it, most of the frame's pixels, while the
+    // objects are sent.
+    DrawGround(scene, meshes, view.viewProj, view.eye, look, detail, seconds);
+    const LitUniforms lit = UseLit(detail, look, view);
+    DrawOpaque(scene, lit, opaque);
+    // The solid world is complete: a software renderer rasterises it while the rest is sent.
+    glFlush();
+    DrawTranslucent(lit, translucent);
+    if (Drawn(FramePart::Particles))
+        DrawParticles(scene, view.viewProj, view.eye, height, detail.pointPixels, view.fovY,
+                      seconds);
+    glDisable(GL_BLEND);
+    glBindVertexArray(0);
+}
+
+SceneRenderer::View SceneRenderer::ViewOf(Scene& scene, const WorldLook& look, int width,
+                                          int height) {
     const Camera* camera = scene.FindObjectOfType<Camera>();
     glm::vec3 eye(0, 20, -60), forward(0, 0, 1), up(0, 1, 0);
     float fov = 60.0f, nearClip = 0.3f, farClip = 1500.0f;
@@ -278,10 +297,11 @@ void SceneRenderer::Draw(Scene& scene, int width, int height, double seconds) {
     const glm::mat4 view = glm::lookAtLH(eye, eye + forward, up);
     const glm::mat4 proj = glm::perspectiveLH_NO(
         glm::radians(fov), static_cast<float>(width) / std::max(1, height), nearClip, farClip);
-    const glm::mat4 viewProj = proj * view;
+    return {eye, proj * view, fov};
+}
 
-    std::vector<Item> opaque, translucent;
-    const std::vector<MeshRenderer*> meshes = scene.FindObjectsOfType<MeshRenderer>();
+void SceneRenderer::CollectItems(const std::vector<MeshRenderer*>& meshes, const glm::vec3& eye,
+                                 std::vector<Item>& opaque, std::vector<Item>& translucent) const {
     for (MeshRenderer* m : meshes) {
         if (!m->enabled() || m->primitive == Primitive::Heightfield) continue;
         const bool seeThrough = m->color.w < 0.999f;
@@ -297,56 +317,58 @@ void SceneRenderer::Draw(Scene& scene, int width, int height, double seconds) {
               [](const Item& a, const Item& b) { return a.distance < b.distance; });
     std::sort(translucent.begin(), translucent.end(),
               [](const Item& a, const Item& b) { return a.distance > b.distance; });
+}
 
-    glEnable(GL_DEPTH_TEST);
-    glDisable(GL_BLEND);
-    glDepthMask(GL_TRUE);
-    // The ground first: a software renderer rasterises it, most of the frame's pixels, while the
-    // objects are sent.
-    DrawGround(scene, meshes, viewProj, eye, look, detail, seconds);
+SceneRenderer::LitUniforms SceneRenderer::UseLit(const Detail& detail, const WorldLook& look,
+                                                 const View& view) const {
     const GlProgram& lit = lit_.Get(detail.faceted);
     glUseProgram(lit.id());
-    glUniformMatrix4fv(lit.Uniform("uViewProj"), 1, GL_FALSE, glm::value_ptr(viewProj));
+    glUniformMatrix4fv(lit.Uniform("uViewProj"), 1, GL_FALSE, glm::value_ptr(view.viewProj));
     glUniform3fv(lit.Uniform("uLight"), 1, glm::value_ptr(look.lightDirection));
     glUniform3fv(lit.Uniform("uSun"), 1, glm::value_ptr(look.sun));
     glUniform3fv(lit.Uniform("uAmbient"), 1, glm::value_ptr(look.ambient));
-    glUniform3fv(lit.Uniform("uEye"), 1, glm::value_ptr(eye));
+    glUniform3fv(lit.Uniform("uEye"), 1, glm::value_ptr(view.eye));
     glUniform3fv(lit.Uniform("uFog"), 1, glm::value_ptr(look.sky));
     glUniform1f(lit.Uniform("uFogDensity"), look.fogDensity);
-    const int uModel = lit.Uniform("uModel"), uNormal = lit.Uniform("uNormal"),
-              uColor = lit.Uniform("uColor"), uUnlit = lit.Uniform("uUnlit");
-    auto draw = [&](const Item& item) {
-        glUniformMatrix4fv(uModel, 1, GL_FALSE, glm::value_ptr(item.model));
-        const glm::mat3 normal = glm::transpose(glm::inverse(glm::mat3(item.model)));
-        glUniformMatrix3fv(uNormal, 1, GL_FALSE, glm::value_ptr(normal));
-        glUniform4fv(uColor, 1, glm::value_ptr(item.mesh->color));
-        glUniform1i(uUnlit, item.mesh->unlit ? 1 : 0);
-        switch (item.mesh->primitive) {
-            case Primitive::Box:
-                box_->Draw();
-                break;
-            case Primitive::Sphere:
-                sphere_->Draw();
-                break;
-            case Primitive::Cylinder:
-                cylinder_->Draw();
-                break;
-            case Primitive::Cone:
-                cone_->Draw();
-                break;
-            case Primitive::Mesh:
-                if (item.mesh->mesh) meshes_.Get(item.mesh->mesh).Draw();
-                break;
-            case Primitive::Heightfield:  // drawn with the ground
-                break;
-        }
-    };
+    return {lit.Uniform("uModel"), lit.Uniform("uNormal"), lit.Uniform("uColor"),
+            lit.Uniform("uUnlit")};
+}
+
+void SceneRenderer::DrawItem(const LitUniforms& lit, const Item& item) {
+    glUniformMatrix4fv(lit.model, 1, GL_FALSE, glm::value_ptr(item.model));
+    const glm::mat3 normal = glm::transpose(glm::inverse(glm::mat3(item.model)));
+    glUniformMatrix3fv(lit.normal, 1, GL_FALSE, glm::value_ptr(normal));
+    glUniform4fv(lit.color, 1, glm::value_ptr(item.mesh->color));
+    glUniform1i(lit.unlit, item.mesh->unlit ? 1 : 0);
+    switch (item.mesh->primitive) {
+        case Primitive::Box:
+            box_->Draw();
+            break;
+        case Primitive::Sphere:
+            sphere_->Draw();
+            break;
+        case Primitive::Cylinder:
+            cylinder_->Draw();
+            break;
+        case Primitive::Cone:
+            cone_->Draw();
+            break;
+        case Primitive::Mesh:
+            if (item.mesh->mesh) meshes_.Get(item.mesh->mesh).Draw();
+            break;
+        case Primitive::Heightfield:  // drawn with the ground
+            break;
+    }
+}
+
+void SceneRenderer::DrawOpaque(Scene& scene, const LitUniforms& lit,
+                               const std::vector<Item>& opaque) {
     // Every shape and built mesh winds its faces outward, which the left-handed view shows as
     // clockwise (a mirroring transform turns that round): the back faces need not be rasterised.
     glEnable(GL_CULL_FACE);
     for (const Item& item : opaque) {
         glFrontFace(glm::determinant(glm::mat3(item.model)) < 0.0f ? GL_CCW : GL_CW);
-        draw(item);
+        DrawItem(lit, item);
     }
     glDisable(GL_CULL_FACE);
     // Lights show as glowing spots that grow with their intensity.
@@ -357,13 +379,14 @@ void SceneRenderer::Draw(Scene& scene, int width, int height, double seconds) {
         if (!light->enabled() || !Drawn(FramePart::Objects)) continue;
         spot.color = light->color;
         const float d = 0.05f * light->intensity;
-        draw({&spot,
-              glm::translate(glm::mat4(1), light->transform().position()) *
-                  glm::scale(glm::mat4(1), glm::vec3(d)),
-              0});
+        DrawItem(lit, {&spot,
+                       glm::translate(glm::mat4(1), light->transform().position()) *
+                           glm::scale(glm::mat4(1), glm::vec3(d)),
+                       0});
     }
-    // The solid world is complete: a software renderer rasterises it while the rest is sent.
-    glFlush();
+}
+
+void SceneRenderer::DrawTranslucent(const LitUniforms& lit, const std::vector<Item>& translucent) {
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
@@ -372,14 +395,10 @@ void SceneRenderer::Draw(Scene& scene, int width, int height, double seconds) {
     glFrontFace(GL_CCW);
     for (const Item& item : translucent) {
         if (item.mesh->primitive == Primitive::Mesh) glEnable(GL_CULL_FACE);
-        draw(item);
+        DrawItem(lit, item);
         glDisable(GL_CULL_FACE);
     }
     glDepthMask(GL_TRUE);
-    if (Drawn(FramePart::Particles))
-        DrawParticles(scene, viewProj, eye, height, detail.pointPixels, fov, seconds);
-    glDisable(GL_BLEND);
-    glBindVertexArray(0);
 }
 
 void SceneRenderer::DrawParticles(Scene& scene, const glm::mat4& viewProj, const glm::vec3& eye,

@@ -57,6 +57,31 @@ class SceneRenderer {
     void DrawParticles(Scene& scene, const glm::mat4& viewProj, const glm::vec3& eye, int height,
                        float maxPixels, float fovY, double seconds);
 
+    // Where the frame is seen from, and how the world projects onto the window.
+    struct View {
+        glm::vec3 eye;
+        glm::mat4 viewProj;
+        float fovY;
+    };
+    static View ViewOf(Scene& scene, const WorldLook& look, int width, int height);
+    // A mesh renderer to draw this frame: where it is and how far from the eye.
+    struct Item {
+        const MeshRenderer* mesh;
+        glm::mat4 model;
+        float distance;
+    };
+    // The mesh renderers of the frame, sorted for drawing (the heightfields are the ground's).
+    void CollectItems(const std::vector<MeshRenderer*>& meshes, const glm::vec3& eye,
+                      std::vector<Item>& opaque, std::vector<Item>& translucent) const;
+    // The lit program, set up for this frame: where its per-item uniforms are.
+    struct LitUniforms {
+        int model, normal, color, unlit;
+    };
+    LitUniforms UseLit(const Detail& detail, const WorldLook& look, const View& view) const;
+    void DrawItem(const LitUniforms& lit, const Item& item);
+    void DrawOpaque(Scene& scene, const LitUniforms& lit, const std::vector<Item>& opaque);
+    void DrawTranslucent(const LitUniforms& lit, const std::vector<Item>& translucent);
+
     bool Drawn(FramePart part) const { return leftOut_ != part; }
 
     std::optional<FramePart> leftOut_;
