@@ -76,7 +76,8 @@ Button* FindButton(Engine& engine, const std::string& name, bool includeInactive
 
 ScenarioRunner::ScenarioRunner(Engine& engine, double frameSeconds)
     : engine_(engine), frameSeconds_(frameSeconds) {
-    RegisterBuiltins();
+    RegisterBuiltinConditions();
+    RegisterBuiltinCommands();
     RegisterPointerCommands(*this);
     ScenarioExpectations::Register(*this);
     ScenarioControls::Register(*this);
@@ -167,13 +168,11 @@ CheckResult ScenarioRunner::Evaluate(const std::vector<ScenarioToken>& condition
                       line);
 }
 
-void ScenarioRunner::RegisterBuiltins() {
+void ScenarioRunner::RegisterBuiltinConditions() {
     using Args = std::vector<ScenarioToken>;
     auto need = [](const Args& a, std::size_t n, int line, const char* usage) {
         if (a.size() != n) throw ScenarioError(line, std::string("usage: expect ") + usage);
     };
-
-    // ---- conditions ----
     RegisterCondition("scene", [need](ScenarioRunner& r, const Args& a, int line) {
         need(a, 1, line, "scene \"NAME\"");
         const std::string& now = r.engine().scene().name();
@@ -253,8 +252,10 @@ void ScenarioRunner::RegisterBuiltins() {
         bool found = r.engine().log().Contains(a[0].text);
         return CheckResult{found, "a log line containing " + Quoted(a[0].text), "none"};
     });
+}
 
-    // ---- commands ----
+void ScenarioRunner::RegisterBuiltinCommands() {
+    using Args = std::vector<ScenarioToken>;
     RegisterCommand("expect",
                     [](ScenarioRunner& r, const ScenarioLine& l) -> std::optional<CheckResult> {
                         CheckResult c = r.Evaluate(l.args, l.number);

@@ -73,7 +73,11 @@ class ScenarioRunner {
     CheckResult Evaluate(const std::vector<ScenarioToken>& condition, int line);
 
   private:
-    void RegisterBuiltins();
+    // The built-in conditions that `expect` and `wait-for` test (scene, pref, text, active,
+    // position, log, ...) and the built-in commands (expect, wait-for, frames, wait, load, key,
+    // hold, set-pref, ...); other files register more.
+    void RegisterBuiltinConditions();
+    void RegisterBuiltinCommands();
     std::optional<CheckResult> Execute(const ScenarioLine& line);
 
     Engine& engine_;
