@@ -45,21 +45,9 @@ GameObject& Panel(Scene& scene, const std::string& name, glm::vec2 at, glm::vec2
     return p;
 }
 
-}  // namespace
-
-void BuildSingleScreenMenuScene(Scene& scene) {
-    AddAdScheduler(scene);
-    GameObject& rig = scene.CreateObject("CameraRig");
-    rig.transform().localPosition = {0, 2.5f, -8};
-    rig.AddComponent<Camera>().fieldOfView = 45.0f;
-    rig.transform().LookAt({0, 0.8f, 0});
-    auto& carousel = rig.AddComponent<frontend::TorqCarChange>();
-    carousel.cameraOffset = {0, 2.5f, -8};  // behind and above the shown vehicle
-    frontend::TorqCarChange* t = &carousel;
-    auto& menu = scene.CreateObject("MainMenu").AddComponent<frontend::MainMenu>();
+// The title, the column of menu buttons, PLAY with the mission line, and the three modes.
+void BuildMenuButtons(Scene& scene, frontend::MainMenu& menu) {
     frontend::MainMenu* m = &menu;
-    BuildShowroom(scene, menu, carousel);
-
     AddLabel(scene, "Title", "GALEFORCE", {640, 50}, {600, 70}, 52);
     AddButton(scene, "LetsStart", "LEVELS", {160, 140}, {220, 56}, [m] { m->LetsStart(); });
     AddButton(scene, "VehicleSelect", "GARAGE", {160, 210}, {220, 56}, [m] { m->VehicleSelect(); });
@@ -89,7 +77,10 @@ void BuildSingleScreenMenuScene(Scene& scene) {
         menu.blacks.emplace_back(&AddPanel(scene, "Cover(" + std::to_string(i) + ")", at, {180, 56},
                                            {0, 0, 0, 0.45f}, &mode));
     }
+}
 
+void BuildLevelPanel(Scene& scene, frontend::MainMenu& menu) {
+    frontend::MainMenu* m = &menu;
     // Open at the start, so the menu finds its level buttons; they wait, greyed, for LetsStart.
     GameObject& levels = AddPanel(scene, "LevelSelectionPanel", {700, 340}, {700, 420}, kPanel);
     menu.LevelSelection = &levels;
@@ -105,7 +96,12 @@ void BuildSingleScreenMenuScene(Scene& scene) {
             .GetComponent<Button>()
             ->interactable = false;
     }
+}
 
+// The garage strip under the showroom: browse, price, buy and drive.
+void BuildGaragePanel(Scene& scene, frontend::MainMenu& menu, frontend::TorqCarChange& carousel) {
+    frontend::MainMenu* m = &menu;
+    frontend::TorqCarChange* t = &carousel;
     GameObject& garage = Panel(scene, "VehicleSelectionPanel", {700, 600}, {560, 120});
     menu.VehicleSelection = &garage;
     AddButton(
@@ -136,6 +132,10 @@ void BuildSingleScreenMenuScene(Scene& scene) {
         card.SetActive(false);
         carousel.specs.emplace_back(card.GetComponent<Image>());
     }
+}
+
+void BuildBuyDialog(Scene& scene, frontend::TorqCarChange& carousel) {
+    frontend::TorqCarChange* t = &carousel;
     GameObject& buy = AddPanel(scene, "buyDialog", {640, 360}, {460, 220}, {0.15f, 0.2f, 0.3f, 1});
     AddButton(
         scene, "CloseBuyDialog", "CLOSE", {560, 420}, {140, 56}, [t] { t->CloseBuyDialog(); }, &buy,
@@ -157,7 +157,11 @@ void BuildSingleScreenMenuScene(Scene& scene) {
         f.SetActive(false);
         carousel.BuySprites.emplace_back(f.GetComponent<Image>());
     }
+}
 
+// The quality, free cash and skip dialogs.
+void BuildDialogs(Scene& scene, frontend::MainMenu& menu) {
+    frontend::MainMenu* m = &menu;
     GameObject& quality = Panel(scene, "qualityPanel", {640, 360}, {460, 220});
     AddLabel(scene, "qualityTitle", "QUALITY", {640, 290}, {400, 50}, 36, &quality);
     // The settings screen's graphics controls: its level stepper, applied when the scene starts.
@@ -185,7 +189,9 @@ void BuildSingleScreenMenuScene(Scene& scene) {
         scene, "NoSkip", "NO", {730, 410}, {160, 56}, [m] { m->NoSkip(); }, &skip, kQuiet);
     MakeModal(skip);
     menu.SkipDialog = &skip;
+}
 
+void BuildLoading(Scene& scene, frontend::MainMenu& menu) {
     GameObject& loading = Panel(scene, "Loading", {640, 360}, {1280, 720});
     AddLabel(scene, "hint", "", {640, 330}, {1000, 50}, 30, &loading);
     GameObject& bar =
@@ -195,6 +201,26 @@ void BuildSingleScreenMenuScene(Scene& scene) {
     menu.hints = {"Stay between the core and the edge of the zone.",
                   "Rocks aim where you were: keep moving.",
                   "The tornado's core destroys any vehicle."};
+}
+
+}  // namespace
+
+void BuildSingleScreenMenuScene(Scene& scene) {
+    AddAdScheduler(scene);
+    GameObject& rig = scene.CreateObject("CameraRig");
+    rig.transform().localPosition = {0, 2.5f, -8};
+    rig.AddComponent<Camera>().fieldOfView = 45.0f;
+    rig.transform().LookAt({0, 0.8f, 0});
+    auto& carousel = rig.AddComponent<frontend::TorqCarChange>();
+    carousel.cameraOffset = {0, 2.5f, -8};  // behind and above the shown vehicle
+    auto& menu = scene.CreateObject("MainMenu").AddComponent<frontend::MainMenu>();
+    BuildShowroom(scene, menu, carousel);
+    BuildMenuButtons(scene, menu);
+    BuildLevelPanel(scene, menu);
+    BuildGaragePanel(scene, menu, carousel);
+    BuildBuyDialog(scene, carousel);
+    BuildDialogs(scene, menu);
+    BuildLoading(scene, menu);
 }
 
 }  // namespace gf::scenes
