@@ -64,8 +64,10 @@ void BuildMenuButtons(Scene& scene, frontend::MainMenu& menu) {
     AddButton(
         scene, "RateUs", "RATE US", {160, 560}, {220, 56}, [m] { m->RateUs(); }, nullptr, kQuiet);
     AddButton(scene, "Play", "PLAY", {1120, 640}, {220, 80}, [m] { m->Play(); });
+    // Under the title, between the two columns: the garage strip and the level panel open
+    // below it and never cover it.
     menu.MissionText =
-        AddLabel(scene, "MissionText", "Pick a level and a mode", {760, 650}, {560, 40}, 24)
+        AddLabel(scene, "MissionText", "Pick a level and a mode", {640, 102}, {740, 32}, 24)
             .GetComponent<Text>();
     for (int i = 0; i < 3; ++i) {
         const glm::vec2 at{1150, 140.0f + 70.0f * static_cast<float>(i)};
