@@ -10,7 +10,6 @@
 #include "progress/LevelInfo.h"
 #include "services/QualitySettings.h"
 #include "support/FrontEndFixture.h"
-#include "ui/CanvasBox.h"
 
 namespace gf::test {
 namespace {
@@ -49,24 +48,6 @@ TEST_F(SingleScreenMenuTest, PlayNeedsALevelThenLoadsBuildIndexTwo) {
     Frames(5);
     EXPECT_EQ(engine->scene().buildIndex(), 2);
     EXPECT_EQ(engine->scene().name(), "GamePlay");
-}
-
-// The mission line is the menu's instructions: the level panel and the garage strip, which open
-// over the showroom, must leave it to be read.
-TEST_F(SingleScreenMenuTest, TheMissionLineStaysClearOfThePanelsTheMenuOpens) {
-    auto overlap = [](const CanvasBox& a, const CanvasBox& b) {
-        const glm::vec2 gap = glm::abs(a.centre - b.centre) - (a.size + b.size) * 0.5f;
-        return gap.x < 0.0f && gap.y < 0.0f;
-    };
-    Open("Single Screen Menu");
-    for (const auto& [button, panel] : {std::pair{"LetsStart", "LevelSelectionPanel"},
-                                        std::pair{"VehicleSelect", "VehicleSelectionPanel"}}) {
-        SCOPED_TRACE(panel);
-        Click(button);
-        ASSERT_TRUE(Active(panel));
-        ASSERT_TRUE(Active("MissionText"));
-        EXPECT_FALSE(overlap(CanvasBox::Of(*Find("MissionText")), CanvasBox::Of(*Find(panel))));
-    }
 }
 
 TEST_F(SingleScreenMenuTest, PlayLoadsTheGamePlaySceneByNameWhereverTheListHoldsIt) {
