@@ -252,10 +252,10 @@ void UiRenderer::Draw(Scene& scene, int width, int height, const PointerState& p
     }
     if (ads.lastShownAt() >= 0.0 &&
         scene.engine().time().unscaledTime() - ads.lastShownAt() < 1.5) {
-        const glm::vec2 a = map.ToWindow({440, 300}), b = map.ToWindow({840, 420});
+        const glm::vec2 a = map.ToWindow(kAdNoteMin), b = map.ToWindow(kAdNoteMax);
         FillRounded(list, fills_, ImVec2(a.x, a.y), ImVec2(b.x, b.y), IM_COL32(250, 250, 240, 240),
                     10.0f * map.scale);
-        CentredText(list, fills_, textShadows_, font_, 28.0f * map.scale, ImVec2(a.x, a.y),
+        CentredText(list, fills_, textShadows_, font_, 26.0f * map.scale, ImVec2(a.x, a.y),
                     ImVec2(b.x, b.y), IM_COL32(60, 60, 70, 255), "AD  ·  " + ads.lastShown());
     }
     if (notice) {

@@ -38,6 +38,9 @@ class UiRenderer {
 
     void Draw(Scene& scene, int width, int height, const PointerState& pointer,
               const std::optional<std::string>& notice);
+    // Where the simulated ad network's note of a shown ad goes on the canvas, for a moment: a
+    // strip under the top edge, clear of every screen's buttons, which still take the pointer.
+    static constexpr glm::vec2 kAdNoteMin{440, 76}, kAdNoteMax{840, 126};
     // Whether the UI opens with an opaque backdrop over the whole window, which hides the 3D view.
     bool HidesTheView(const Scene& scene, int width, int height) const;
 

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "core/Scene.h"
 #include "progress/SceneNames.h"
+#include "render/UiRenderer.h"
 #include "support/FrontEndFixture.h"
 #include "ui/CanvasBox.h"
 #include "ui/CanvasQuery.h"
@@ -14,9 +16,8 @@
 namespace gf::test {
 namespace {
 
-// Every label a screen of the game shows can be read: no panel drawn after it covers its centre,
-// on any screen as it opens and after any one press of its buttons, for a new and a returning
-// player. (A modal dialog shades what lies behind it on purpose.)
+// What the player reads and presses on every screen of the game, as it opens and after any one
+// press of its buttons, for a new and a returning player.
 struct LabelsOnTopTest : FrontEndFixture {
     static bool Within(const GameObject& object, const GameObject& ancestor) {
         for (const Transform* t = object.transform().parent(); t; t = t->parent())
@@ -24,7 +25,42 @@ struct LabelsOnTopTest : FrontEndFixture {
         return false;
     }
 
-    // "label "TEXT" under PANEL" for each covered label.
+    // Runs `check` on each screen and state, with a trace that names them.
+    void EveryScreen(const std::function<void()>& check) {
+        using namespace progress::scenenames;
+        for (const bool returning : {false, true}) {
+            auto prepare = [returning](SavedPrefs& prefs) {
+                if (!returning) return;
+                prefs.SetInt("Privacy", 1);
+                prefs.SetInt("settingpannel", 1);
+            };
+            for (const char* screen : {kSplash, kMainMenu, kVehicleSelection, kLevelSelection,
+                                       kSingleScreenMenu, kGamePlay, kGameOver}) {
+                Open(screen, prepare);
+                Frames(30);
+                std::vector<std::string> buttons;
+                for (GameObject* w : DrawnWidgets(engine->scene()))
+                    if (w->GetComponent<Button>()) buttons.push_back(w->name());
+                const std::string who = returning ? ", returning player" : ", new player";
+                {
+                    SCOPED_TRACE(std::string(screen) + who + ", as it opens");
+                    check();
+                }
+                for (const std::string& name : buttons) {
+                    Open(screen, prepare);
+                    Frames(30);
+                    if (!Active(name)) continue;
+                    Click(name);
+                    Frames(30);
+                    SCOPED_TRACE(std::string(screen) + who + ", after " + name);
+                    check();
+                }
+            }
+        }
+    }
+
+    // "label "TEXT" under PANEL" for each label whose centre a panel drawn after it covers.
+    // A modal dialog shades what lies behind it on purpose.
     std::vector<std::string> CoveredLabels() {
         std::vector<std::string> covered;
         const std::vector<GameObject*> widgets = DrawnWidgets(engine->scene());
@@ -46,35 +82,30 @@ struct LabelsOnTopTest : FrontEndFixture {
         }
         return covered;
     }
+
+    // The shown buttons whose box meets the note of a shown ad.
+    std::vector<std::string> ButtonsUnderTheAdNote() {
+        std::vector<std::string> under;
+        const glm::vec2 noteMin = render::UiRenderer::kAdNoteMin,
+                        noteMax = render::UiRenderer::kAdNoteMax;
+        for (GameObject* w : DrawnWidgets(engine->scene())) {
+            if (!w->GetComponent<Button>()) continue;
+            const CanvasBox box = CanvasBox::Of(*w);
+            const glm::vec2 min = box.centre - box.size * 0.5f, max = box.centre + box.size * 0.5f;
+            if (min.x < noteMax.x && max.x > noteMin.x && min.y < noteMax.y && max.y > noteMin.y)
+                under.push_back(w->name());
+        }
+        return under;
+    }
 };
 
 TEST_F(LabelsOnTopTest, NoPanelCoversALabelOnAnyScreenBeforeOrAfterAPress) {
-    using namespace progress::scenenames;
-    for (const bool returning : {false, true}) {
-        auto prepare = [returning](SavedPrefs& prefs) {
-            if (!returning) return;
-            prefs.SetInt("Privacy", 1);
-            prefs.SetInt("settingpannel", 1);
-        };
-        for (const char* screen : {kSplash, kMainMenu, kVehicleSelection, kLevelSelection,
-                                   kSingleScreenMenu, kGamePlay, kGameOver}) {
-            Open(screen, prepare);
-            Frames(30);
-            std::vector<std::string> buttons;
-            for (GameObject* w : DrawnWidgets(engine->scene()))
-                if (w->GetComponent<Button>()) buttons.push_back(w->name());
-            SCOPED_TRACE(std::string(screen) + (returning ? ", returning player" : ", new player"));
-            EXPECT_EQ(CoveredLabels(), std::vector<std::string>{}) << "as it opens";
-            for (const std::string& name : buttons) {
-                Open(screen, prepare);
-                Frames(30);
-                if (!Active(name)) continue;
-                Click(name);
-                Frames(30);
-                EXPECT_EQ(CoveredLabels(), std::vector<std::string>{}) << "after " << name;
-            }
-        }
-    }
+    EveryScreen([this] { EXPECT_EQ(CoveredLabels(), std::vector<std::string>{}); });
+}
+
+// The note stands for an ad for a moment and lets presses through: it must hide no button.
+TEST_F(LabelsOnTopTest, TheNoteOfAShownAdHidesNoButton) {
+    EveryScreen([this] { EXPECT_EQ(ButtonsUnderTheAdNote(), std::vector<std::string>{}); });
 }
 
 }  // namespace
