@@ -252,23 +252,18 @@ void UiRenderer::Draw(Scene& scene, int width, int height, const PointerState& p
     }
     if (ads.lastShownAt() >= 0.0 &&
         scene.engine().time().unscaledTime() - ads.lastShownAt() < 1.5) {
-        const glm::vec2 a = map.ToWindow(kAdNoteMin), b = map.ToWindow(kAdNoteMax);
+        const glm::vec2 a = map.ToWindow(kNoteMin), b = map.ToWindow(kNoteMax);
         FillRounded(list, fills_, ImVec2(a.x, a.y), ImVec2(b.x, b.y), IM_COL32(250, 250, 240, 240),
                     10.0f * map.scale);
         CentredText(list, fills_, textShadows_, font_, 26.0f * map.scale, ImVec2(a.x, a.y),
                     ImVec2(b.x, b.y), IM_COL32(60, 60, 70, 255), "AD  ·  " + ads.lastShown());
     }
     if (notice) {
-        const glm::vec2 c = map.ToWindow({640, 650});
-        const float size = 28.0f * map.scale;
-        const ImVec2 extent = font_->CalcTextSizeA(size, FLT_MAX, 0.0f, notice->c_str());
-        const ImVec2 min(c.x - extent.x * 0.5f - 20 * map.scale,
-                         c.y - extent.y * 0.5f - 10 * map.scale);
-        const ImVec2 max(c.x + extent.x * 0.5f + 20 * map.scale,
-                         c.y + extent.y * 0.5f + 10 * map.scale);
-        FillRounded(list, fills_, min, max, IM_COL32(20, 20, 20, 220), 14.0f * map.scale);
-        CentredText(list, fills_, textShadows_, font_, size, min, max, IM_COL32(255, 255, 255, 255),
-                    *notice);
+        const glm::vec2 a = map.ToWindow(kNoteMin), b = map.ToWindow(kNoteMax);
+        FillRounded(list, fills_, ImVec2(a.x, a.y), ImVec2(b.x, b.y), IM_COL32(20, 20, 20, 220),
+                    14.0f * map.scale);
+        CentredText(list, fills_, textShadows_, font_, 26.0f * map.scale, ImVec2(a.x, a.y),
+                    ImVec2(b.x, b.y), IM_COL32(255, 255, 255, 255), *notice);
     }
     ImGui::Render();
     fills_.Draw(width, height);

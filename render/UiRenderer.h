@@ -27,8 +27,8 @@ struct PointerState {
 // Draws every active widget of the scene on top of the 3D view, in draw order, where the canvas
 // layout (CanvasBox) puts it, scaled to the window, with Dear ImGui's draw lists and font atlas:
 // modal shades, panels, bars, buttons (hover, pressed and greyed looks) and labels at their font
-// size; plus the short on-screen notice. Plain fills that nothing drawn before them overlaps go
-// ahead of the rest, untextured (UiFills).
+// size; plus the notes of a moment (a shown ad, the on-screen notice). Plain fills that nothing
+// drawn before them overlaps go ahead of the rest, untextured (UiFills).
 class UiRenderer {
   public:
     explicit UiRenderer(const std::string& fontFile);
@@ -38,9 +38,10 @@ class UiRenderer {
 
     void Draw(Scene& scene, int width, int height, const PointerState& pointer,
               const std::optional<std::string>& notice);
-    // Where the simulated ad network's note of a shown ad goes on the canvas, for a moment: a
-    // strip under the top edge, clear of every screen's buttons, which still take the pointer.
-    static constexpr glm::vec2 kAdNoteMin{440, 76}, kAdNoteMax{840, 126};
+    // Where the notes of a moment go on the canvas (a shown ad of the simulated network, the
+    // application's notice): a strip under the top edge, clear of every screen's buttons, since
+    // the pointer goes through the notes to what lies under them.
+    static constexpr glm::vec2 kNoteMin{440, 76}, kNoteMax{840, 126};
     // Whether the UI opens with an opaque backdrop over the whole window, which hides the 3D view.
     bool HidesTheView(const Scene& scene, int width, int height) const;
 

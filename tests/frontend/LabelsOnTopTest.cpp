@@ -83,11 +83,11 @@ struct LabelsOnTopTest : FrontEndFixture {
         return covered;
     }
 
-    // The shown buttons whose box meets the note of a shown ad.
-    std::vector<std::string> ButtonsUnderTheAdNote() {
+    // The shown buttons whose box meets the strip of the notes of a moment.
+    std::vector<std::string> ButtonsUnderTheNotes() {
         std::vector<std::string> under;
-        const glm::vec2 noteMin = render::UiRenderer::kAdNoteMin,
-                        noteMax = render::UiRenderer::kAdNoteMax;
+        const glm::vec2 noteMin = render::UiRenderer::kNoteMin,
+                        noteMax = render::UiRenderer::kNoteMax;
         for (GameObject* w : DrawnWidgets(engine->scene())) {
             if (!w->GetComponent<Button>()) continue;
             const CanvasBox box = CanvasBox::Of(*w);
@@ -103,9 +103,10 @@ TEST_F(LabelsOnTopTest, NoPanelCoversALabelOnAnyScreenBeforeOrAfterAPress) {
     EveryScreen([this] { EXPECT_EQ(CoveredLabels(), std::vector<std::string>{}); });
 }
 
-// The note stands for an ad for a moment and lets presses through: it must hide no button.
-TEST_F(LabelsOnTopTest, TheNoteOfAShownAdHidesNoButton) {
-    EveryScreen([this] { EXPECT_EQ(ButtonsUnderTheAdNote(), std::vector<std::string>{}); });
+// The note of a shown ad and the application's notice stay for a moment and let presses through:
+// they must hide no button.
+TEST_F(LabelsOnTopTest, TheNotesOfAMomentHideNoButton) {
+    EveryScreen([this] { EXPECT_EQ(ButtonsUnderTheNotes(), std::vector<std::string>{}); });
 }
 
 }  // namespace
