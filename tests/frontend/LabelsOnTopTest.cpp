@@ -19,12 +19,6 @@ namespace {
 // What the player reads and presses on every screen of the game, as it opens and after any one
 // press of its buttons, for a new and a returning player.
 struct LabelsOnTopTest : FrontEndFixture {
-    static bool Within(const GameObject& object, const GameObject& ancestor) {
-        for (const Transform* t = object.transform().parent(); t; t = t->parent())
-            if (t == &ancestor.transform()) return true;
-        return false;
-    }
-
     // Runs `check` on each screen and state, with a trace that names them.
     void EveryScreen(const std::function<void()>& check) {
         using namespace progress::scenenames;
@@ -72,7 +66,9 @@ struct LabelsOnTopTest : FrontEndFixture {
             for (std::size_t j = i + 1; j < widgets.size(); ++j) {
                 if (widgets[j]->GetComponent<ModalShade>()) break;
                 const Image* image = widgets[j]->GetComponent<Image>();
-                if (!image || image->color.w < 0.8f || Within(*widgets[i], *widgets[j])) continue;
+                if (!image || image->color.w < 0.8f ||
+                    widgets[i]->transform().IsChildOf(widgets[j]->transform()))
+                    continue;
                 if (CanvasBox::Of(*widgets[j]).Contains(centre)) {
                     covered.push_back(widgets[i]->name() + " \"" + text->text + "\" under " +
                                       widgets[j]->name());
