@@ -250,21 +250,17 @@ void UiRenderer::Draw(Scene& scene, int width, int height, const PointerState& p
         CentredText(list, fills_, textShadows_, font_, 22.0f * map.scale, ImVec2(a.x, a.y),
                     ImVec2(b.x, b.y), IM_COL32(60, 60, 70, 255), "AD  ·  Pixa banner");
     }
-    if (ads.lastShownAt() >= 0.0 &&
-        scene.engine().time().unscaledTime() - ads.lastShownAt() < 1.5) {
-        const glm::vec2 a = map.ToWindow(kNoteMin), b = map.ToWindow(kNoteMax);
-        FillRounded(list, fills_, ImVec2(a.x, a.y), ImVec2(b.x, b.y), IM_COL32(250, 250, 240, 240),
-                    10.0f * map.scale);
-        CentredText(list, fills_, textShadows_, font_, 26.0f * map.scale, ImVec2(a.x, a.y),
-                    ImVec2(b.x, b.y), IM_COL32(60, 60, 70, 255), "AD  ·  " + ads.lastShown());
-    }
-    if (notice) {
-        const glm::vec2 a = map.ToWindow(kNoteMin), b = map.ToWindow(kNoteMax);
-        FillRounded(list, fills_, ImVec2(a.x, a.y), ImVec2(b.x, b.y), IM_COL32(20, 20, 20, 220),
-                    14.0f * map.scale);
-        CentredText(list, fills_, textShadows_, font_, 26.0f * map.scale, ImVec2(a.x, a.y),
-                    ImVec2(b.x, b.y), IM_COL32(255, 255, 255, 255), *notice);
-    }
+    // The notes of a moment share one strip: a shown ad's light one, the notice's dark one.
+    const glm::vec2 noteMin = map.ToWindow(kNoteMin), noteMax = map.ToWindow(kNoteMax);
+    auto note = [&](ImU32 ground, float rounding, ImU32 ink, const std::string& words) {
+        const ImVec2 a(noteMin.x, noteMin.y), b(noteMax.x, noteMax.y);
+        FillRounded(list, fills_, a, b, ground, rounding * map.scale);
+        CentredText(list, fills_, textShadows_, font_, 26.0f * map.scale, a, b, ink, words);
+    };
+    if (ads.lastShownAt() >= 0.0 && scene.engine().time().unscaledTime() - ads.lastShownAt() < 1.5)
+        note(IM_COL32(250, 250, 240, 240), 10.0f, IM_COL32(60, 60, 70, 255),
+             "AD  ·  " + ads.lastShown());
+    if (notice) note(IM_COL32(20, 20, 20, 220), 14.0f, IM_COL32(255, 255, 255, 255), *notice);
     ImGui::Render();
     fills_.Draw(width, height);
     ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
