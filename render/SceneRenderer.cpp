@@ -371,12 +371,13 @@ void SceneRenderer::DrawOpaque(Scene& scene, const LitUniforms& lit,
         DrawItem(lit, item);
     }
     glDisable(GL_CULL_FACE);
+    if (!Drawn(FramePart::Objects)) return;
     // Lights show as glowing spots that grow with their intensity.
     MeshRenderer spot;
     spot.primitive = Primitive::Sphere;
     spot.unlit = true;
     for (Light* light : scene.FindObjectsOfType<Light>()) {
-        if (!light->enabled() || !Drawn(FramePart::Objects)) continue;
+        if (!light->enabled()) continue;
         spot.color = light->color;
         const float d = 0.05f * light->intensity;
         DrawItem(lit, {&spot,
