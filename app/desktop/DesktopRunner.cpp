@@ -20,6 +20,7 @@
 #include "app/DataFolder.h"
 #include "app/HeadlessRunner.h"
 #include "app/TornadoAutopilot.h"
+#include "app/desktop/FrameLoop.h"
 #include "app/desktop/FullscreenToggle.h"
 #include "app/desktop/SdlAudio.h"
 #include "app/desktop/SdlInput.h"
@@ -165,41 +166,59 @@ class Desktop {
         return !engine_.application().quitRequested();
     }
 
+    // The loop's clock and sleep: steady time, SDL's delay.
+    static FrameLoop Paced(FrameLoop::Pacing pacing) {
+        const auto origin = Clock::now();
+        return FrameLoop(
+            pacing, [origin] { return Since(origin); },
+            [](double seconds) { SDL_Delay(static_cast<Uint32>(seconds * 1000.0)); });
+    }
+
     int Loop() {
         const bool fixed = !options_.screenshot.empty();
         const bool vsync = SDL_GL_SetSwapInterval(1) == 0;
-        int frames = 0;
+        const FrameLoop::Pacing pacing = fixed   ? FrameLoop::Pacing::Free
+                                         : vsync ? FrameLoop::Pacing::Display
+                                                 : FrameLoop::Pacing::Timer;
+        int frames = 0, w = 0, h = 0;
+        bool written = true;
         auto last = Clock::now();
-        for (;;) {
-            int w = 0, h = 0;
+        FrameLoop::Frame frame;
+        frame.advance = [&] {
             window_.Size(w, h);
-            if (!Pump(w, h)) break;
+            if (!Pump(w, h)) return false;
             const auto now = Clock::now();
             const double real = std::chrono::duration<double>(now - last).count();
             last = now;
             engine_.Step(fixed ? options_.frameTime : real);
             audio_.Update();
+            return true;
+        };
+        frame.draw = [&] {
             Draw(w, h);
-            ++frames;
-            const bool lastFrame = options_.frames > 0 && frames >= options_.frames;
-            if (lastFrame && fixed) {
-                if (!WritePng(options_.screenshot, w, h)) {
-                    std::cerr << "galeforce: couldn't write " << options_.screenshot << "\n";
-                    return 1;
-                }
-                std::cout << "wrote " << options_.screenshot << " (" << w << "x" << h << ")\n";
-            }
-            SDL_GL_SwapWindow(window_.window);
-            if (lastFrame) break;
-            if (!vsync && !fixed) {
-                const double spent = Since(now);
-                if (spent < 1.0 / 60.0)
-                    SDL_Delay(static_cast<Uint32>((1.0 / 60.0 - spent) * 1000.0));
-            }
-        }
-        return 0;
+            glFlush();
+        };
+        frame.drawn = [&] {
+            if (options_.frames == 0 || ++frames < options_.frames) return true;
+            if (fixed) written = Screenshot(w, h);
+            return false;
+        };
+        frame.show = [&] { SDL_GL_SwapWindow(window_.window); };
+        Paced(pacing).Run(frame);
+        return written ? 0 : 1;
     }
 
+    bool Screenshot(int w, int h) {
+        if (!WritePng(options_.screenshot, w, h)) {
+            std::cerr << "galeforce: couldn't write " << options_.screenshot << "\n";
+            return false;
+        }
+        std::cout << "wrote " << options_.screenshot << " (" << w << "x" << h << ")\n";
+        return true;
+    }
+
+    // Frames as the game loop runs them when they have no time to spare: each frame's time runs
+    // from its drawing to its last pixel, with the next frame's input and step in between.
     int Bench() {
         SDL_GL_SetSwapInterval(0);
         if (engine_.scene().name() != progress::scenenames::kGamePlay) {
@@ -215,38 +234,49 @@ class Desktop {
         // Each triangle costs a software renderer setup and binning, however small it is.
         GLuint primitives = 0;
         glGenQueries(1, &primitives);
-        for (int i = 0; i < options_.benchFrames; ++i) {
-            int w = 0, h = 0;
+        int w = 0, h = 0, stepped = 0, drawn = 0;
+        double step = 0.0, phys = 0.0;  // the step run during the frame being drawn
+        Clock::time_point began;
+        FrameLoop::Frame frame;
+        frame.advance = [&] {
             window_.Size(w, h);
-            if (!Pump(w, h)) break;
+            if (!Pump(w, h)) return false;
             autopilot.Drive();
-            if (part) LeaveOut(i % 2 == 1 ? part : std::nullopt);
+            if (part) LeaveOut(stepped++ % 2 == 1 ? part : std::nullopt);
             const double physicsBefore = engine_.physics().busySeconds();
             const auto t0 = Clock::now();
             engine_.Step(1.0 / 60.0);
-            const double step = Since(t0);
-            const double phys = engine_.physics().busySeconds() - physicsBefore;
-            const auto t1 = Clock::now();
+            step = Since(t0);
+            phys = engine_.physics().busySeconds() - physicsBefore;
+            return true;
+        };
+        frame.draw = [&] {
+            step = phys = 0.0;
+            began = Clock::now();
             glBeginQuery(GL_PRIMITIVES_GENERATED, primitives);
             Draw(w, h);
             glEndQuery(GL_PRIMITIVES_GENERATED);
+            glFlush();
+        };
+        frame.drawn = [&] { return ++drawn < options_.benchFrames; };
+        frame.show = [&] {
             glFinish();
-            const double draw = Since(t1);
-            GLuint drawn = 0;
-            glGetQueryObjectuiv(primitives, GL_QUERY_RESULT, &drawn);
+            const double whole = Since(began);
+            GLuint count = 0;
+            glGetQueryObjectuiv(primitives, GL_QUERY_RESULT, &count);
             SDL_GL_SwapWindow(window_.window);
-            if (i < 10) continue;  // warm-up: first meshes, shader compiles
+            const int i = drawn - 1;
+            if (i < 10) return;  // warm-up: first meshes, shader compiles
             logic.push_back((step - phys) * 1000.0);
             physics.push_back(phys * 1000.0);
-            drawing.push_back(draw * 1000.0);
-            total.push_back((step + draw) * 1000.0);
+            drawing.push_back((whole - step) * 1000.0);
+            total.push_back(whole * 1000.0);
             halves[static_cast<std::size_t>(i % 2)].push_back(total.back());
-            halfPrimitives[static_cast<std::size_t>(i % 2)].push_back(drawn);
-            triangles.push_back(drawn);
-        }
+            halfPrimitives[static_cast<std::size_t>(i % 2)].push_back(count);
+            triangles.push_back(count);
+        };
+        Paced(FrameLoop::Pacing::Free).Run(frame);
         glDeleteQueries(1, &primitives);
-        int w = 0, h = 0;
-        window_.Size(w, h);
         std::printf("frame times over %zu frames at %dx%d (ms)      median     p95\n", total.size(),
                     w, h);
         auto row = [](const char* name, const std::vector<double>& v) {
