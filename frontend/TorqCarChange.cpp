@@ -87,6 +87,7 @@ void TorqCarChange::Show(int index) {
             if (Image* shown = SpecImage.Get()) {
                 shown->sprite = card->sprite;
                 shown->color = card->color;
+                ShowCardWords(card->gameObject(), shown->gameObject());
             }
     activeObject = car;
     CheckUnlockedCars();
@@ -111,6 +112,13 @@ void TorqCarChange::Face(int sprite) {
         dialog->color = face->color;
         ShowFaceWords(face->gameObject());
     }
+}
+
+void TorqCarChange::ShowCardWords(const GameObject& card, GameObject& shown) {
+    // A card may carry words (the vehicle's name and ratings); they go with its picture.
+    const Text* words = card.GetComponent<Text>();
+    Text* label = shown.GetComponent<Text>();
+    if (words && label) label->text = words->text;
 }
 
 void TorqCarChange::ShowFaceWords(const GameObject& face) {

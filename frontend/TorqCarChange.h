@@ -56,6 +56,7 @@ class TorqCarChange : public Component {
     void Show(int index);
     void Face(int sprite);
     void ShowFaceWords(const GameObject& face);
+    static void ShowCardWords(const GameObject& card, GameObject& shown);
     int PriceOfShown() const;
     void DialogControls(bool dismiss, bool confirm);
     // The face and the controls of the open dialog: confirm, or cash too low.

@@ -5,6 +5,7 @@
 #include "frontend/TorqCarChange.h"
 #include "scenes/AdScheduler.h"
 #include "scenes/FrontEndDialogs.h"
+#include "scenes/GarageCatalogue.h"
 #include "scenes/UiBuilders.h"
 #include "scenes/VehicleTemplates.h"
 #include "ui/Button.h"
@@ -36,7 +37,7 @@ void BuildShowroom(Scene& scene, frontend::MainMenu& menu, frontend::TorqCarChan
         menu.Cars.emplace_back(&car);
         ++i;
     }
-    carousel.prices = {0, 1500, 3000, 5000, 8000};
+    for (const GarageEntry& entry : kGarage) carousel.prices.push_back(entry.price);
 }
 
 GameObject& Panel(Scene& scene, const std::string& name, glm::vec2 at, glm::vec2 size) {
@@ -122,15 +123,26 @@ void BuildGaragePanel(Scene& scene, frontend::MainMenu& menu, frontend::TorqCarC
             scene, "StartBtn", "DRIVE", {790, 625}, {140, 44}, [m] { m->LetsStart(); }, &garage)
             .GetComponent<Button>();
     // The card and the lock belong to the vehicle panel: they must not cover the level list.
-    carousel.SpecImage =
-        AddPanel(scene, "SpecImage", {700, 500}, {300, 40}, {0.2f, 0.25f, 0.35f, 0.9f}, &garage)
-            .GetComponent<Image>();
-    carousel.lockImage =
-        AddPanel(scene, "lockImage", {700, 450}, {60, 60}, {0.9f, 0.3f, 0.1f, 1}, &garage)
-            .GetComponent<Image>();
-    for (int i = 0; i < 5; ++i) {
+    // The card names the shown vehicle between the mission line and the showroom, clear of
+    // the vehicle itself.
+    GameObject& shown =
+        AddPanel(scene, "SpecImage", {700, 150}, {660, 44}, {0.2f, 0.25f, 0.35f, 0.9f}, &garage);
+    Text& words = shown.AddComponent<Text>();
+    words.text = CardWords(kGarage[0]);  // the first vehicle shows first
+    words.fontSize = 20;
+    carousel.SpecImage = shown.GetComponent<Image>();
+    // The lock hangs under the card, saying so in words.
+    GameObject& lock =
+        AddPanel(scene, "lockImage", {700, 195}, {130, 32}, {0.9f, 0.3f, 0.1f, 1}, &garage);
+    Text& locked = lock.AddComponent<Text>();
+    locked.text = "LOCKED";
+    locked.fontSize = 18;
+    carousel.lockImage = lock.GetComponent<Image>();
+    for (std::size_t i = 0; i < kGarage.size(); ++i) {
+        const float shade = 0.2f + 0.12f * static_cast<float>(i);
         GameObject& card = AddPanel(scene, "Spec(" + std::to_string(i) + ")", {0, 0}, {1, 1},
-                                    {0.2f + 0.12f * static_cast<float>(i), 0.25f, 0.35f, 0.9f});
+                                    {shade, 0.25f, 0.35f, 0.9f});
+        card.AddComponent<Text>().text = CardWords(kGarage[i]);
         card.SetActive(false);
         carousel.specs.emplace_back(card.GetComponent<Image>());
     }

@@ -5,6 +5,7 @@
 #include "frontend/VehicleSelectionScript.h"
 #include "scenes/AdScheduler.h"
 #include "scenes/FrontEndDialogs.h"
+#include "scenes/GarageCatalogue.h"
 #include "scenes/LoadingOverlay.h"
 #include "scenes/UiBuilders.h"
 #include "scenes/VehicleTemplates.h"
@@ -18,14 +19,6 @@ namespace gf::scenes {
 
 namespace {
 
-struct Stats {
-    int price, speed, acceleration, handling, grip;
-};
-// Garage order, as the gameplay scene's vehicles.
-constexpr Stats kStats[] = {
-    {0, 55, 50, 55, 55},    {1500, 65, 60, 80, 75}, {3000, 85, 80, 50, 50},
-    {5000, 50, 55, 70, 90}, {8000, 70, 85, 60, 80},
-};
 constexpr glm::vec4 kQuiet{0.3f, 0.35f, 0.45f, 1};
 
 Ref<Slider> StatBar(Scene& scene, const std::string& name, float y) {
@@ -72,7 +65,7 @@ void BuildVehicleSelectionScene(Scene& scene) {
     auto& garage = controller.AddComponent<frontend::VehicleSelectionScript>();
     frontend::VehicleSelectionScript* g = &garage;
     BuildShowroom(scene, garage);
-    for (const Stats& s : kStats) {
+    for (const GarageEntry& s : kGarage) {
         garage.Price.push_back(s.price);
         garage.SpeedValue.push_back(s.speed);
         garage.AccelerationValue.push_back(s.acceleration);

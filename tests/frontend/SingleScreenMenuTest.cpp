@@ -84,11 +84,16 @@ TEST_F(SingleScreenMenuTest, LevelsBeyondTheTableKeepTheParametersAndSkipsStopAt
 TEST_F(SingleScreenMenuTest, ShowroomOwnershipInStrictOrder) {
     Open("Single Screen Menu", [](SavedPrefs& p) { p.SetInt("Car", 2); });
     Click("VehicleSelect");
+    EXPECT_EQ(TextOf("SpecImage").substr(0, 6), "PICKUP");  // the first vehicle's card
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(TextOf("priceText"), "Owned") << i;
         EXPECT_TRUE(Interactable("StartBtn"));
+        EXPECT_FALSE(Active("lockImage"));
         showroom().Right();
     }
+    // The card names the shown vehicle and rates it; the lock says the vehicle is not owned.
+    EXPECT_EQ(TextOf("SpecImage"), "JEEP    SPEED 50   ACCEL 55   HANDLING 70   GRIP 90");
+    EXPECT_TRUE(Active("lockImage"));
     EXPECT_EQ(TextOf("priceText"), "5000");
     EXPECT_TRUE(Interactable("Buy"));
     EXPECT_FALSE(Interactable("StartBtn"));
@@ -98,8 +103,10 @@ TEST_F(SingleScreenMenuTest, ShowroomOwnershipInStrictOrder) {
     EXPECT_FALSE(Interactable("StartBtn"));
     showroom().Right();  // wraps to the first
     EXPECT_EQ(showroom().activeObjectIdx, 0);
+    EXPECT_EQ(TextOf("SpecImage").substr(0, 6), "PICKUP");
     showroom().Left();  // and back to the last
     EXPECT_EQ(showroom().activeObjectIdx, 4);
+    EXPECT_EQ(TextOf("SpecImage").substr(0, 7), "MONSTER");
 }
 
 TEST_F(SingleScreenMenuTest, BuyingTheNextVehicle) {
