@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Takes the pictures of the vehicles and the tornado in docs/ under Xvfb, from a build folder
-# (default: build). Usage: scripts/look-screenshots.sh [BUILD_DIR]
+# (default: build), at the high quality setting (the garage applies its saved graphics level
+# when it starts). Usage: scripts/look-screenshots.sh [BUILD_DIR]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 game="${1:-build}/galeforce"
@@ -10,7 +11,7 @@ shot() {  # NAME, then the script's lines
   local name="$1"
   shift
   printf '%s\n' "$@" >"$work/$name.txt"
-  xvfb-run -a -s "-screen 0 1280x720x24" "$game" --data-dir "$work/data-$name" --frames 2 \
+  xvfb-run -a -s "-screen 0 1280x720x24" "$game" --data-dir "$work/data-$name" --frames 2 --quality 6 \
     --script "$work/$name.txt" --screenshot "docs/$name.png"
 }
 # The turntable needs 8.5 s to show each vehicle from its front corner.
