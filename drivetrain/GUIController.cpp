@@ -88,11 +88,10 @@ void GUIController::TurnNeedle(float angle) {
     const float a = glm::radians(angle);
     needle->transform().localRotation = glm::angleAxis(a, glm::vec3(0, 0, 1));
     auto* rect = needle->GetComponent<CanvasRect>();
-    Transform* dial = needle->transform().parent();
-    const CanvasRect* hub = dial ? dial->gameObject().GetComponent<CanvasRect>() : nullptr;
-    if (!rect || !hub) return;
-    // Canvas y points down; the angle counts anticlockwise on screen.
-    rect->position = hub->position + glm::vec2(std::cos(a), -std::sin(a)) * rect->size.x * 0.5f;
+    if (!rect) return;
+    // Its place is kept relative to the dial's centre. Canvas y points down; the angle counts
+    // anticlockwise on screen.
+    rect->position = glm::vec2(std::cos(a), -std::sin(a)) * rect->size.x * 0.5f;
 }
 
 float GUIController::NeedleAngle(float r) const {

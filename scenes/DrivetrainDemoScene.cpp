@@ -157,12 +157,16 @@ void BuildPanel(Scene& scene, drivetrain::GUIController& gui) {
     GameObject& needle =
         AddPanel(scene, "rpmNeedle", {1140, 580}, {95, 6}, {1, 0.3f, 0.1f, 1}, &dial);
     gui.rpmNeedle = &needle;
-    gui.speedUI =
-        AddLabel(scene, "speedUI", "0", {1140, 540}, {160, 50}, 44, &dial).GetComponent<Text>();
-    gui.unitUI =
-        AddLabel(scene, "unitUI", "km/h", {1140, 585}, {160, 30}, 22, &dial).GetComponent<Text>();
+    // The gear sits on the hub over the needle's foot; the speed below it, in the quarter of the
+    // dial the needle never sweeps.
+    GameObject& hub =
+        AddPanel(scene, "DialHub", {1140, 580}, {44, 44}, {0.2f, 0.2f, 0.26f, 1}, &dial);
     gui.gearUI =
-        AddLabel(scene, "gearUI", "N", {1140, 640}, {80, 44}, 36, &dial).GetComponent<Text>();
+        AddLabel(scene, "gearUI", "N", {1140, 580}, {44, 44}, 26, &hub).GetComponent<Text>();
+    gui.speedUI =
+        AddLabel(scene, "speedUI", "0", {1140, 632}, {110, 40}, 36, &dial).GetComponent<Text>();
+    gui.unitUI =
+        AddLabel(scene, "unitUI", "km/h", {1140, 664}, {110, 24}, 18, &dial).GetComponent<Text>();
     drivetrain::GUIController* g = &gui;
     gui.awdButton = AddButton(scene, "ToggleAwd", "AWD", {950, 620}, {140, 50}, [g] {
                         g->ToggleAwd(true);

@@ -14,7 +14,7 @@
 #include "scenes/DrivetrainDemoScene.h"
 #include "support/TestEngine.h"
 #include "ui/Button.h"
-#include "ui/CanvasRect.h"
+#include "ui/CanvasBox.h"
 #include "ui/Text.h"
 
 namespace gf::test {
@@ -134,10 +134,10 @@ TEST_F(DemoDriveTest, ThePanelReadsKilometresPerHourOnADialForTheMotor) {
     // The dial ends at the next thousand above the rev limit.
     EXPECT_GE(gui().maxRpm, truck.engine.maxRpm);
     EXPECT_LT(gui().maxRpm, truck.engine.maxRpm + 1000.0f);
-    // The needle runs from the dial's centre to its rim.
-    const auto& needle = *gui().rpmNeedle->GetComponent<CanvasRect>();
-    const auto& dial = *object("Dial").GetComponent<CanvasRect>();
-    EXPECT_NEAR(glm::distance(needle.position, dial.position), needle.size.x * 0.5f, 0.5f);
+    // The needle runs from the dial's centre to its rim, where it is drawn.
+    const CanvasBox needle = CanvasBox::Of(*gui().rpmNeedle);
+    const CanvasBox dial = CanvasBox::Of(object("Dial"));
+    EXPECT_NEAR(glm::distance(needle.centre, dial.centre), needle.size.x * 0.5f, 0.5f);
     EXPECT_LT(needle.size.x, dial.size.x * 0.5f);
 }
 
