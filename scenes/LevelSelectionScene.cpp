@@ -1,5 +1,8 @@
 #include "scenes/LevelSelectionScene.h"
 
+#include <algorithm>
+#include <string>
+
 #include "core/Scene.h"
 #include "frontend/CashText.h"
 #include "frontend/LevelSelection.h"
@@ -12,6 +15,7 @@
 #include "ui/Button.h"
 #include "ui/Text.h"
 #include "uieffects/BubbleFast.h"
+#include "world/ChapterLook.h"
 
 namespace gf::scenes {
 
@@ -19,6 +23,19 @@ namespace {
 
 constexpr int kLevels = progress::LevelInfo::kBuiltInLevels;
 constexpr int kPerPage = 10;
+
+// The name of the chapter a level belongs to, as its page shows it.
+std::string ChapterName(int level) {
+    switch (world::ChapterLook::ForLevel(level).type) {
+        case world::ChapterLook::Type::Snow:
+            return "SNOW";
+        case world::ChapterLook::Type::Green:
+            return "FARMLAND";
+        case world::ChapterLook::Type::Desert:
+            return "DESERT";
+    }
+    return "";
+}
 
 // A level button; its children by index: 0 frame, 1-2 locked look, 3-5 unlocked look, 6 marker.
 GameObject& LevelButton(Scene& scene, frontend::LevelSelection& screen, int level, glm::vec2 at,
@@ -28,8 +45,14 @@ GameObject& LevelButton(Scene& scene, frontend::LevelSelection& screen, int leve
     GameObject& b = AddButton(scene, name, "", at, {150, 130}, [s, level] { s->LevelNo(level); },
                               &page, {0.2f, 0.24f, 0.32f, 1});
     AddPanel(scene, name + ".Frame", at, {150, 130}, {0.3f, 0.35f, 0.45f, 0.4f}, &b);
-    AddPanel(scene, name + ".LockShade", at, {150, 130}, {0.05f, 0.05f, 0.08f, 0.6f}, &b);
-    AddLabel(scene, name + ".Lock", "LOCKED", at, {140, 40}, 22, &b);
+    GameObject& shade =
+        AddPanel(scene, name + ".LockShade", at, {150, 130}, {0.05f, 0.05f, 0.08f, 0.6f}, &b);
+    // A locked level still says which it is, dimmed, above the word.
+    AddLabel(scene, name + ".LockedNumber", std::to_string(level), {at.x, at.y - 22}, {140, 50}, 36,
+             &shade)
+        .GetComponent<Text>()
+        ->color = {0.55f, 0.58f, 0.66f, 1};
+    AddLabel(scene, name + ".Lock", "LOCKED", {at.x, at.y + 28}, {140, 30}, 20, &b);
     GameObject& glow = AddPanel(scene, name + ".Open", at, {150, 130}, {0.95f, 0.55f, 0.1f, 1}, &b);
     GameObject& number = AddLabel(scene, name + ".Number", std::to_string(level), {at.x, at.y - 10},
                                   {140, 70}, 56, &b);
@@ -57,6 +80,13 @@ void BuildLevelSelectionScene(Scene& scene) {
     for (int page = 0; page * kPerPage < kLevels; ++page) {
         GameObject& chapter = scene.CreateObject("Chapter" + std::to_string(page + 1));
         screen.chapters.emplace_back(&chapter);
+        const int first = page * kPerPage + 1, last = std::min(kLevels, first + kPerPage - 1);
+        AddLabel(
+            scene, "Chapter" + std::to_string(page + 1) + ".Name",
+            ChapterName(first) + "   LEVELS " + std::to_string(first) + "-" + std::to_string(last),
+            {640, 460}, {700, 34}, 24, &chapter)
+            .GetComponent<Text>()
+            ->color = {0.7f, 0.76f, 0.86f, 1};
         for (int i = 0; i < kPerPage && page * kPerPage + i < kLevels; ++i) {
             const int level = page * kPerPage + i + 1;
             const int column = i % 5, row = i / 5;

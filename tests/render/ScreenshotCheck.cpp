@@ -130,9 +130,14 @@ int Levels(const char* file) {
         Check(orange < 0.05 && light < 90,
               tile + " shows the locked shade (luminance " + std::to_string(light) + ")");
         const double white =
-            Share(p, cx - 60, cy - 10, cx + 60, cy + 10,
+            Share(p, cx - 60, cy + 18, cx + 60, cy + 38,
                   [](const unsigned char* c) { return c[0] > 200 && c[1] > 200 && c[2] > 200; });
         Check(white > 0.05, tile + " says LOCKED (" + std::to_string(white) + " white)");
+        // Above the word, its number, dimmed.
+        const double grey = Share(p, cx - 30, cy - 40, cx + 30, cy - 5, [](const unsigned char* c) {
+            return c[0] > 110 && c[0] < 200 && c[2] > c[0];
+        });
+        Check(grey > 0.03, tile + " shows its number (" + std::to_string(grey) + " grey)");
     }
     // The backdrop reaches into the window's corners: no sky in them.
     for (const auto& [x, y, inX, inY] :
