@@ -27,8 +27,9 @@ Ref<Slider> StatBar(Scene& scene, const std::string& name, float y) {
              : name == "Acceleration" ? "ACCEL"
              : name == "Speed"        ? "SPEED"
                                       : "GRIP",
-             {110, y}, {160, 30}, 22);
-    GameObject& bar = AddPanel(scene, name, {320, y}, {240, 20}, {0.2f, 0.2f, 0.25f, 0.9f});
+             {100, y}, {140, 30}, 22);
+    // Short enough to stay clear of the widest vehicle on the turntable.
+    GameObject& bar = AddPanel(scene, name, {280, y}, {190, 20}, {0.2f, 0.2f, 0.25f, 0.9f});
     auto& slider = bar.AddComponent<Slider>();
     slider.maxValue = 100.0f;
     return &slider;
