@@ -25,6 +25,7 @@
 #include "view/MeshRenderer.h"
 #include "view/ParticleField.h"
 #include "view/SceneryBatch.h"
+#include "world/ArrowFacing.h"
 #include "world/ChapterLook.h"
 #include "world/DangerZoneRing.h"
 #include "world/MapBoundary.h"
@@ -78,6 +79,7 @@ void BuildArrow(Scene& scene, GameManager& gm) {
     GameObject& shape = scene.CreateObject("ArrowShape", &arrow);
     shape.transform().localPosition = {0.0f, 2.8f, 0.0f};  // over the roof of the tallest vehicle
     shape.transform().localRotation = glm::angleAxis(glm::radians(-38.0f), glm::vec3(1, 0, 0));
+    shape.AddComponent<world::ArrowFacing>();
     const glm::quat flat = glm::angleAxis(glm::radians(90.0f), glm::vec3(1, 0, 0));  // tip to +z
     auto part = [&](const std::string& name, Primitive primitive, glm::vec3 size, glm::vec3 at,
                     glm::vec4 colour, glm::quat turn) {

@@ -7,11 +7,13 @@
 #include "support/GamePlayFixture.h"
 #include "ui/Slider.h"
 #include "ui/Text.h"
+#include "view/Camera.h"
 #include "view/Environment.h"
 #include "view/GroundMarks.h"
 #include "view/GroundRing.h"
 #include "view/ParticleField.h"
 #include "view/SceneryBatch.h"
+#include "world/ArrowFacing.h"
 #include "world/ChapterLook.h"
 #include "world/WorldTerrain.h"
 #include "world/ZoneStayBar.h"
@@ -135,6 +137,49 @@ TEST_F(LevelOne, ArrowKeptOneUnitUpItsShapeOverTheRoof) {
     EXPECT_GT(glm::dot(glm::normalize(glm::vec2(pointing.x, pointing.z)),
                        glm::normalize(glm::vec2(tornado.x, tornado.z))),
               0.99f);
+}
+
+TEST(ArrowFacingTest, RollsItsFaceTowardTheViewerAndRisesOnlyPointingAway) {
+    // (to the viewer, roll in degrees): a roll by a turns the face +y to (-sin a, cos a, 0).
+    const std::pair<glm::vec3, float> rolls[] = {{{0, 1, -1}, 0.0f},  {{1, 0, 0}, -90.0f},
+                                                 {{-1, 0, 3}, 90.0f}, {{1, -1, 0}, -135.0f},
+                                                 {{1, 1, 0}, -45.0f}, {{0, 0, 1}, 0.0f}};
+    for (const auto& [toViewer, degrees] : rolls)
+        EXPECT_NEAR(glm::degrees(world::ArrowFacing::RollTowards(toViewer)), degrees, 1e-3f)
+            << toViewer.x << " " << toViewer.y << " " << toViewer.z;
+    world::ArrowFacing facing;
+    const glm::vec3 ahead(0, 0, 1);
+    EXPECT_FLOAT_EQ(facing.RiseFor(ahead, ahead), facing.raise);
+    EXPECT_FLOAT_EQ(facing.RiseFor({0, -0.3f, 2}, ahead), facing.raise);  // downhill alike
+    EXPECT_NEAR(facing.RiseFor({1, 0, 1}, ahead), facing.raise * 0.7071f, 1e-3f);
+    EXPECT_FLOAT_EQ(facing.RiseFor({1, 0, 0}, ahead), 0.0f);
+    EXPECT_FLOAT_EQ(facing.RiseFor({0, 0, -1}, ahead), 0.0f);
+    EXPECT_FLOAT_EQ(facing.RiseFor({0, 1, 0}, ahead), 0.0f);  // straight up: no way to tell
+}
+
+TEST_F(LevelOne, ArrowShowsItsFaceToTheCameraWhereverTheTornadoIs) {
+    StepFrames(*engine, 30);
+    const Transform& shape = Find("ArrowShape")->transform();
+    const Transform& eye = engine->scene().FindObjectOfType<Camera>()->transform();
+    auto faceToCamera = [&] {
+        return glm::dot(shape.up(), glm::normalize(eye.position() - shape.position()));
+    };
+    EXPECT_GT(faceToCamera(), 0.6f) << "ahead";
+    // To either side of the view, where a shape turned only with the arrow shows its edge.
+    GameObject* tornado = Find("tornado");
+    for (const float side : {1.0f, -1.0f}) {
+        for (int i = 0; i < 10; ++i) {
+            const glm::vec3 car = Find("player")->transform().position();
+            tornado->transform().SetPosition(car + eye.right() * (150.0f * side));
+            engine->Step(kFrame);
+        }
+        EXPECT_GT(faceToCamera(), 0.6f) << "side " << side;
+        const glm::vec3 to = tornado->transform().position() - shape.position();
+        EXPECT_GT(glm::dot(glm::normalize(glm::vec2(shape.forward().x, shape.forward().z)),
+                           glm::normalize(glm::vec2(to.x, to.z))),
+                  0.95f)
+            << "side " << side;
+    }
 }
 
 TEST_F(LevelOne, SameSeedSameLandmarks) {
