@@ -29,7 +29,9 @@ namespace gf::render {
 
 namespace {
 
-constexpr float kAtlasPixels = 48.0f;  // the atlas is made once at this size and scaled
+// The font is rasterised once at each of these sizes and scaled; titles come from the large one,
+// so they stay sharp rather than blown up.
+constexpr float kAtlasPixels = 48.0f, kLargeAtlasPixels = 112.0f;
 
 ImU32 Colour(const glm::vec4& c) {
     return ImGui::ColorConvertFloat4ToU32(ImVec4(c.x, c.y, c.z, c.w));
@@ -131,6 +133,7 @@ UiRenderer::UiRenderer(const std::string& fontFile) {
     io.IniFilename = nullptr;
     if (!fontFile.empty() && std::filesystem::exists(fontFile))
         font_ = io.Fonts->AddFontFromFileTTF(fontFile.c_str(), kAtlasPixels);
+    if (font_) large_ = io.Fonts->AddFontFromFileTTF(fontFile.c_str(), kLargeAtlasPixels);
     if (!font_) font_ = io.Fonts->AddFontDefault();
     ImGui_ImplOpenGL3_Init("#version 330 core");
 }
@@ -191,17 +194,24 @@ void UiRenderer::DrawWidget(ImDrawList& list, const GameObject& object, const Ca
             FillRounded(list, fills_, min, max, IM_COL32(255, 255, 255, 60), rounding);
         }
         Outline(list, fills_, min, max, IM_COL32(255, 255, 255, 90), rounding, 2.0f * map.scale);
-        if (!button->label.empty())
+        if (!button->label.empty()) {
+            const float size = (max.y - min.y) * 0.45f;
             CentredText(
-                list, fills_, textShadows_, font_, (max.y - min.y) * 0.45f, min, max,
+                list, fills_, textShadows_, FontFor(size), size, min, max,
                 button->interactable ? IM_COL32(255, 255, 255, 255) : IM_COL32(150, 150, 150, 255),
                 button->label);
+        }
     }
     if (const Text* text = object.GetComponent<Text>();
-        text && text->isActiveAndEnabled() && !text->text.empty())
-        CentredText(list, fills_, textShadows_, font_,
-                    static_cast<float>(text->fontSize) * map.scale * std::abs(box.scale.y), min,
-                    max, Colour(text->color), text->text);
+        text && text->isActiveAndEnabled() && !text->text.empty()) {
+        const float size = static_cast<float>(text->fontSize) * map.scale * std::abs(box.scale.y);
+        CentredText(list, fills_, textShadows_, FontFor(size), size, min, max, Colour(text->color),
+                    text->text);
+    }
+}
+
+ImFont* UiRenderer::FontFor(float pixels) const {
+    return large_ && pixels > kAtlasPixels * 1.2f ? large_ : font_;
 }
 
 bool UiRenderer::HidesTheView(const Scene& scene, int width, int height) const {
@@ -247,15 +257,17 @@ void UiRenderer::Draw(Scene& scene, int width, int height, const PointerState& p
                         b = map.ToWindow(c + glm::vec2(234, 30));
         FillRounded(list, fills_, ImVec2(a.x, a.y), ImVec2(b.x, b.y), IM_COL32(250, 250, 240, 235),
                     4.0f * map.scale);
-        CentredText(list, fills_, textShadows_, font_, 22.0f * map.scale, ImVec2(a.x, a.y),
-                    ImVec2(b.x, b.y), IM_COL32(60, 60, 70, 255), "AD  ·  Pixa banner");
+        CentredText(list, fills_, textShadows_, FontFor(22.0f * map.scale), 22.0f * map.scale,
+                    ImVec2(a.x, a.y), ImVec2(b.x, b.y), IM_COL32(60, 60, 70, 255),
+                    "AD  ·  Pixa banner");
     }
     // The notes of a moment share one strip: a shown ad's light one, the notice's dark one.
     const glm::vec2 noteMin = map.ToWindow(kNoteMin), noteMax = map.ToWindow(kNoteMax);
     auto note = [&](ImU32 ground, float rounding, ImU32 ink, const std::string& words) {
         const ImVec2 a(noteMin.x, noteMin.y), b(noteMax.x, noteMax.y);
         FillRounded(list, fills_, a, b, ground, rounding * map.scale);
-        CentredText(list, fills_, textShadows_, font_, 26.0f * map.scale, a, b, ink, words);
+        CentredText(list, fills_, textShadows_, FontFor(26.0f * map.scale), 26.0f * map.scale, a, b,
+                    ink, words);
     };
     if (ads.lastShownAt() >= 0.0 && scene.engine().time().unscaledTime() - ads.lastShownAt() < 1.5)
         note(IM_COL32(250, 250, 240, 240), 10.0f, IM_COL32(60, 60, 70, 255),

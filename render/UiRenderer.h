@@ -49,7 +49,11 @@ class UiRenderer {
     void DrawWidget(ImDrawList& list, const GameObject& object, const CanvasMapping& map,
                     const PointerState& pointer);
 
+    // The atlas font that draws text `pixels` high the sharpest.
+    ImFont* FontFor(float pixels) const;
+
     ImFont* font_ = nullptr;
+    ImFont* large_ = nullptr;  // for titles
     bool textShadows_ = true;
     UiFills fills_;  // this frame's plain fills, drawn before the rest
 };
