@@ -1,8 +1,11 @@
 #include "scenes/GameOverScene.h"
 
+#include <string>
+
 #include "audio/AudioSource.h"
 #include "core/Scene.h"
 #include "gameplay/GameOver.h"
+#include "progress/LevelInfo.h"
 #include "scenes/AdHooks.h"
 #include "scenes/AdScheduler.h"
 #include "scenes/LoadingOverlay.h"
@@ -34,6 +37,12 @@ void BuildGameOverScene(Scene& scene) {
     GameObject& dialog =
         AddPanel(scene, "Dialoge", {640, 360}, {680, 560}, {0.16f, 0.2f, 0.27f, 0.97f});
     results.Dialoge = &dialog;
+    // Which level was played, over the outcome.
+    if (const int level = progress::LevelInfo::currentlevel; level > 0)
+        AddLabel(scene, "LevelNumber", "LEVEL " + std::to_string(level), {640, 135}, {400, 44}, 30,
+                 &dialog)
+            .GetComponent<Text>()
+            ->color = {0.7f, 0.76f, 0.86f, 1};
     results.levelComplete =
         &OutcomePanel(scene, "levelComplete", "LEVEL COMPLETE", {0.15f, 0.55f, 0.25f, 1}, dialog);
     results.crash = &OutcomePanel(scene, "crash", "CRASHED", {0.7f, 0.15f, 0.1f, 1}, dialog);

@@ -119,9 +119,11 @@ TEST_F(GameOverTest, WinOnLevelTenHasNoNext) {
 }
 
 TEST_F(GameOverTest, CrashPulsesRestartAndPaysNothing) {
+    progress::LevelInfo::UseBuiltIn(4);
     Open({"Crash", 4, 4, 120, 0});
     EXPECT_TRUE(Active("crash"));
     EXPECT_FALSE(Active("levelComplete"));
+    EXPECT_EQ(Find("LevelNumber")->GetComponent<Text>()->text, "LEVEL 4");  // the level played
     EXPECT_TRUE(Pulsing("RestartBtnFun"));
     EXPECT_EQ(Label(), " $ 0");
     EXPECT_EQ(Pref("Earning"), 120);
