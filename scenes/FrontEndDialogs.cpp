@@ -12,7 +12,6 @@ namespace gf::scenes {
 
 namespace {
 constexpr glm::vec4 kPanel{0.12f, 0.15f, 0.21f, 1.0f};
-constexpr glm::vec4 kQuiet{0.3f, 0.35f, 0.45f, 1.0f};
 }  // namespace
 
 GameObject& AddDialog(Scene& scene, const std::string& name, const std::string& title,

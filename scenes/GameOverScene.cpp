@@ -63,10 +63,12 @@ void BuildGameOverScene(Scene& scene) {
     again.AddComponent<uieffects::BubbleFast>().SetEnabled(false);
     results.restart = &again;
     // Under retry and next, in their columns: the same 80-unit gap in both rows.
-    AddButton(scene, "HomeBtnFun", "HOME", {500, 575}, {200, 60},
-              [&results] { results.HomeBtnFun(); }, &dialog, {0.3f, 0.35f, 0.45f, 1});
-    AddButton(scene, "RateNow", "RATE US", {780, 575}, {200, 60}, [&results] { results.RateNow(); },
-              &dialog, {0.3f, 0.35f, 0.45f, 1});
+    AddButton(
+        scene, "HomeBtnFun", "HOME", {500, 575}, {200, 60}, [&results] { results.HomeBtnFun(); },
+        &dialog, kQuiet);
+    AddButton(
+        scene, "RateNow", "RATE US", {780, 575}, {200, 60}, [&results] { results.RateNow(); },
+        &dialog, kQuiet);
 
     auto& music = scene.CreateObject("source").AddComponent<AudioSource>();
     music.clip = "wind";

@@ -215,7 +215,7 @@ void BuildExitDialog(Scene& scene, GameManager& gm) {
     AddButton(
         scene, "ExitYes", "YES", {540, 410}, {180, 70}, [&gm] { gm.ExitYes(); }, &dialog);
     AddButton(
-        scene, "ExitNo", "NO", {740, 410}, {180, 70}, [&gm] { gm.ExitNo(); }, &dialog);
+        scene, "ExitNo", "NO", {740, 410}, {180, 70}, [&gm] { gm.ExitNo(); }, &dialog, kQuiet);
     MakeModal(dialog);
     dialog.SetActive(false);
     gm.ExitDialoge = &dialog;

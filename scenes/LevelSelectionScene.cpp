@@ -112,8 +112,8 @@ void BuildLevelSelectionScene(Scene& scene) {
         AddButton(scene, "Playbtn", "PLAY", {820, 640}, {260, 80}, [s] { s->Playbtn(); });
     play.AddComponent<uieffects::BubbleFast>().SetEnabled(false);
     screen.play = play.GetComponent<Button>();
-    AddButton(scene, "Back", "BACK", {460, 640}, {200, 70}, [s] { s->Back(); }, nullptr,
-              {0.3f, 0.35f, 0.45f, 1});
+    AddButton(
+        scene, "Back", "BACK", {460, 640}, {200, 70}, [s] { s->Back(); }, nullptr, kQuiet);
     AddButton(scene, "WatchVideoFuncShow", "FREE CASH", {1130, 120}, {200, 50},
               Shared(&frontend::CashText::WatchVideoFuncShow), nullptr, {0.2f, 0.6f, 0.3f, 1});
 

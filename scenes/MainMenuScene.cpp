@@ -26,21 +26,20 @@ void BuildMainMenuScene(Scene& scene) {
 
     GameObject& play = AddButton(scene, "Play", "PLAY", {640, 330}, {320, 100}, [m] { m->Play(); });
     play.AddComponent<uieffects::bubbleEffect>();
-    const glm::vec4 quiet{0.3f, 0.35f, 0.45f, 1};
     AddButton(scene, "SettingFunc", "SETTINGS", {400, 470}, {220, 64},
-              Shared(&frontend::CashText::SettingFunc), nullptr, quiet);
+              Shared(&frontend::CashText::SettingFunc), nullptr, kQuiet);
     AddButton(scene, "WatchVideoFuncShow", "FREE CASH", {640, 470}, {220, 64},
               Shared(&frontend::CashText::WatchVideoFuncShow), nullptr, {0.2f, 0.6f, 0.3f, 1});
     AddButton(
-        scene, "RateUs", "RATE US", {880, 470}, {220, 64}, [m] { m->RateUs(); }, nullptr, quiet);
+        scene, "RateUs", "RATE US", {880, 470}, {220, 64}, [m] { m->RateUs(); }, nullptr, kQuiet);
     AddButton(
         scene, "MoreApp", "MORE GAMES", {400, 560}, {220, 64}, [m] { m->MoreApp(); }, nullptr,
-        quiet);
+        kQuiet);
     AddButton(
         scene, "PrivacyPolicyOpen", "PRIVACY", {640, 560}, {220, 64},
-        [m] { m->PrivacyPolicyOpen(); }, nullptr, quiet);
+        [m] { m->PrivacyPolicyOpen(); }, nullptr, kQuiet);
     AddButton(scene, "ExitFunc", "EXIT", {880, 560}, {220, 64},
-              Shared(&frontend::CashText::ExitFunc), nullptr, quiet);
+              Shared(&frontend::CashText::ExitFunc), nullptr, kQuiet);
 
     GameObject& back =
         AddPanel(scene, "UnlockDialoge", {640, 650}, {620, 70}, {0.15f, 0.55f, 0.25f, 0.95f});
@@ -62,7 +61,7 @@ void BuildMainMenuScene(Scene& scene) {
              {640, 340}, {700, 40}, 22, &privacy);
     AddButton(
         scene, "VisitWeb", "READ IT", {530, 470}, {200, 70}, [m] { m->VisitWeb(); }, &privacy,
-        quiet);
+        kQuiet);
     AddButton(
         scene, "AcceptFunc", "ACCEPT", {750, 470}, {200, 70}, [m] { m->AcceptFunc(); }, &privacy);
     MakeModal(privacy);
@@ -76,7 +75,7 @@ void BuildMainMenuScene(Scene& scene) {
     frontend::qualitysetting* q = &quality;
     AddButton(
         scene, "settingButton", "QUALITY", {160, 50}, {200, 56}, [q] { q->settingButton(); },
-        nullptr, quiet);
+        nullptr, kQuiet);
     GameObject& qpanel =
         AddPanel(scene, "settingpannel", {640, 360}, {640, 360}, {0.1f, 0.12f, 0.17f, 1.0f});
     AddLabel(scene, "QualityTitle", "GRAPHICS QUALITY", {640, 230}, {600, 60}, 38, &qpanel);
@@ -91,7 +90,7 @@ void BuildMainMenuScene(Scene& scene) {
         const glm::vec2 at{460.0f + 180.0f * static_cast<float>(i), 350.0f};
         auto op = choose[i];
         AddButton(
-            scene, ops[i], names[i], at, {160, 70}, [q, op] { (q->*op)(); }, &qpanel, quiet);
+            scene, ops[i], names[i], at, {160, 70}, [q, op] { (q->*op)(); }, &qpanel, kQuiet);
         GameObject& mark =
             AddPanel(scene, marks[i], {at.x, at.y + 50}, {120, 10}, {1, 0.9f, 0.4f, 1}, &qpanel);
         mark.SetActive(false);

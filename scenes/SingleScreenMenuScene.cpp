@@ -18,7 +18,6 @@
 namespace gf::scenes {
 
 namespace {
-constexpr glm::vec4 kQuiet{0.3f, 0.35f, 0.45f, 1};
 constexpr glm::vec4 kPanel{0.1f, 0.12f, 0.17f, 0.97f};
 
 void BuildShowroom(Scene& scene, frontend::MainMenu& menu, frontend::TorqCarChange& carousel) {

@@ -18,6 +18,8 @@ GameObject& AddGroup(Scene& scene, const std::string& name, glm::vec2 centre, gl
                      GameObject* parent = nullptr);
 GameObject& AddPanel(Scene& scene, const std::string& name, glm::vec2 centre, glm::vec2 size,
                      glm::vec4 colour, GameObject* parent = nullptr);
+// The colour of a button that is not the screen's main choice (back, no, close, ...).
+inline constexpr glm::vec4 kQuiet{0.3f, 0.35f, 0.45f, 1.0f};
 // A button named after the operation it calls; `onClick` is its one listener.
 GameObject& AddButton(Scene& scene, const std::string& name, const std::string& label,
                       glm::vec2 centre, glm::vec2 size, std::function<void()> onClick,

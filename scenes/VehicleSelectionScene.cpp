@@ -19,8 +19,6 @@ namespace gf::scenes {
 
 namespace {
 
-constexpr glm::vec4 kQuiet{0.3f, 0.35f, 0.45f, 1};
-
 Ref<Slider> StatBar(Scene& scene, const std::string& name, float y) {
     AddLabel(scene, name + "Label",
              name == "Handle"         ? "HANDLING"
