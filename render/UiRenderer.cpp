@@ -38,8 +38,9 @@ ImU32 Colour(const glm::vec4& c) {
 }
 
 // The drop shadow doubles the text's fill; the low quality setting goes without it.
-void CentredText(ImDrawList& list, UiFills& fills, bool shadow, ImFont* font, float size,
+void CentredText(ImDrawList& list, UiFills& fills, bool shadow, const TextFonts& fonts, float size,
                  ImVec2 min, ImVec2 max, ImU32 colour, const std::string& text) {
+    ImFont* font = fonts.For(size);
     const ImVec2 extent = font->CalcTextSizeA(size, FLT_MAX, 0.0f, text.c_str());
     const ImVec2 at((min.x + max.x - extent.x) * 0.5f, (min.y + max.y - extent.y) * 0.5f);
     const ImVec2 shadowAt(at.x + size * 0.05f, at.y + size * 0.06f);
@@ -132,9 +133,11 @@ UiRenderer::UiRenderer(const std::string& fontFile) {
     ImGuiIO& io = ImGui::GetIO();
     io.IniFilename = nullptr;
     if (!fontFile.empty() && std::filesystem::exists(fontFile))
-        font_ = io.Fonts->AddFontFromFileTTF(fontFile.c_str(), kAtlasPixels);
-    if (font_) large_ = io.Fonts->AddFontFromFileTTF(fontFile.c_str(), kLargeAtlasPixels);
-    if (!font_) font_ = io.Fonts->AddFontDefault();
+        fonts_.regular = io.Fonts->AddFontFromFileTTF(fontFile.c_str(), kAtlasPixels);
+    if (fonts_.regular)
+        fonts_.large = io.Fonts->AddFontFromFileTTF(fontFile.c_str(), kLargeAtlasPixels);
+    else
+        fonts_.regular = io.Fonts->AddFontDefault();
     ImGui_ImplOpenGL3_Init("#version 330 core");
 }
 
@@ -194,24 +197,21 @@ void UiRenderer::DrawWidget(ImDrawList& list, const GameObject& object, const Ca
             FillRounded(list, fills_, min, max, IM_COL32(255, 255, 255, 60), rounding);
         }
         Outline(list, fills_, min, max, IM_COL32(255, 255, 255, 90), rounding, 2.0f * map.scale);
-        if (!button->label.empty()) {
-            const float size = (max.y - min.y) * 0.45f;
+        if (!button->label.empty())
             CentredText(
-                list, fills_, textShadows_, FontFor(size), size, min, max,
+                list, fills_, textShadows_, fonts_, (max.y - min.y) * 0.45f, min, max,
                 button->interactable ? IM_COL32(255, 255, 255, 255) : IM_COL32(150, 150, 150, 255),
                 button->label);
-        }
     }
     if (const Text* text = object.GetComponent<Text>();
-        text && text->isActiveAndEnabled() && !text->text.empty()) {
-        const float size = static_cast<float>(text->fontSize) * map.scale * std::abs(box.scale.y);
-        CentredText(list, fills_, textShadows_, FontFor(size), size, min, max, Colour(text->color),
-                    text->text);
-    }
+        text && text->isActiveAndEnabled() && !text->text.empty())
+        CentredText(list, fills_, textShadows_, fonts_,
+                    static_cast<float>(text->fontSize) * map.scale * std::abs(box.scale.y), min,
+                    max, Colour(text->color), text->text);
 }
 
-ImFont* UiRenderer::FontFor(float pixels) const {
-    return large_ && pixels > kAtlasPixels * 1.2f ? large_ : font_;
+ImFont* TextFonts::For(float pixels) const {
+    return large && pixels > kAtlasPixels * 1.2f ? large : regular;
 }
 
 bool UiRenderer::HidesTheView(const Scene& scene, int width, int height) const {
@@ -257,17 +257,15 @@ void UiRenderer::Draw(Scene& scene, int width, int height, const PointerState& p
                         b = map.ToWindow(c + glm::vec2(234, 30));
         FillRounded(list, fills_, ImVec2(a.x, a.y), ImVec2(b.x, b.y), IM_COL32(250, 250, 240, 235),
                     4.0f * map.scale);
-        CentredText(list, fills_, textShadows_, FontFor(22.0f * map.scale), 22.0f * map.scale,
-                    ImVec2(a.x, a.y), ImVec2(b.x, b.y), IM_COL32(60, 60, 70, 255),
-                    "AD  ·  Pixa banner");
+        CentredText(list, fills_, textShadows_, fonts_, 22.0f * map.scale, ImVec2(a.x, a.y),
+                    ImVec2(b.x, b.y), IM_COL32(60, 60, 70, 255), "AD  ·  Pixa banner");
     }
     // The notes of a moment share one strip: a shown ad's light one, the notice's dark one.
     const glm::vec2 noteMin = map.ToWindow(kNoteMin), noteMax = map.ToWindow(kNoteMax);
     auto note = [&](ImU32 ground, float rounding, ImU32 ink, const std::string& words) {
         const ImVec2 a(noteMin.x, noteMin.y), b(noteMax.x, noteMax.y);
         FillRounded(list, fills_, a, b, ground, rounding * map.scale);
-        CentredText(list, fills_, textShadows_, FontFor(26.0f * map.scale), 26.0f * map.scale, a, b,
-                    ink, words);
+        CentredText(list, fills_, textShadows_, fonts_, 26.0f * map.scale, a, b, ink, words);
     };
     if (ads.lastShownAt() >= 0.0 && scene.engine().time().unscaledTime() - ads.lastShownAt() < 1.5)
         note(IM_COL32(250, 250, 240, 240), 10.0f, IM_COL32(60, 60, 70, 255),

@@ -24,6 +24,13 @@ struct PointerState {
     const Button* pressed = nullptr;
 };
 
+// The UI's font at the two sizes its atlas holds; text is drawn from the one nearer its size.
+struct TextFonts {
+    ImFont* regular = nullptr;
+    ImFont* large = nullptr;  // for titles; none when the font file is missing
+    ImFont* For(float pixels) const;
+};
+
 // Draws every active widget of the scene on top of the 3D view, in draw order, where the canvas
 // layout (CanvasBox) puts it, scaled to the window, with Dear ImGui's draw lists and font atlas:
 // modal shades, panels, bars, buttons (hover, pressed and greyed looks) and labels at their font
@@ -49,11 +56,7 @@ class UiRenderer {
     void DrawWidget(ImDrawList& list, const GameObject& object, const CanvasMapping& map,
                     const PointerState& pointer);
 
-    // The atlas font that draws text `pixels` high the sharpest.
-    ImFont* FontFor(float pixels) const;
-
-    ImFont* font_ = nullptr;
-    ImFont* large_ = nullptr;  // for titles
+    TextFonts fonts_;
     bool textShadows_ = true;
     UiFills fills_;  // this frame's plain fills, drawn before the rest
 };
