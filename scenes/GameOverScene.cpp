@@ -42,7 +42,7 @@ void BuildGameOverScene(Scene& scene) {
         AddLabel(scene, "LevelNumber", "LEVEL " + std::to_string(level), {640, 135}, {400, 44}, 30,
                  &dialog)
             .GetComponent<Text>()
-            ->color = {0.7f, 0.76f, 0.86f, 1};
+            ->color = kMutedInk;
     results.levelComplete =
         &OutcomePanel(scene, "levelComplete", "LEVEL COMPLETE", {0.15f, 0.55f, 0.25f, 1}, dialog);
     results.crash = &OutcomePanel(scene, "crash", "CRASHED", {0.7f, 0.15f, 0.1f, 1}, dialog);

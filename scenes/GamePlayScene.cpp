@@ -176,7 +176,7 @@ GameObject& BuildHud(Scene& scene, GameManager& gm) {
     // Dark like the zone counter: the sky behind it is pale in every chapter.
     AddLabel(scene, "HealthLabel", "HEALTH", {190, 30}, {160, 24}, 18, &hud)
         .GetComponent<Text>()
-        ->color = {0.08f, 0.1f, 0.16f, 1};
+        ->color = kSkyInk;
     GameObject& health =
         AddPanel(scene, "healthSLider", {290, 60}, {360, 26}, {0.2f, 0.05f, 0.05f, 0.85f}, &hud);
     auto& bar = health.AddComponent<Slider>();

@@ -86,7 +86,7 @@ void BuildLevelSelectionScene(Scene& scene) {
             ChapterName(first) + "   LEVELS " + std::to_string(first) + "-" + std::to_string(last),
             {640, 460}, {700, 34}, 24, &chapter)
             .GetComponent<Text>()
-            ->color = {0.7f, 0.76f, 0.86f, 1};
+            ->color = kMutedInk;
         for (int i = 0; i < kPerPage && page * kPerPage + i < kLevels; ++i) {
             const int level = page * kPerPage + i + 1;
             const int column = i % 5, row = i / 5;

@@ -73,7 +73,7 @@ GameObject& BuildTornado(Scene& scene, GameObject& hud) {
         AddLabel(scene, "dangerZoneTimerText", "", {1090, 160}, {300, 50}, 36, &hud)
             .GetComponent<Text>();
     // Dark, it reads against the pale sky of every chapter and on the amber glow of the zone.
-    ai.dangerZoneTimerText->color = {0.08f, 0.1f, 0.16f, 1};
+    ai.dangerZoneTimerText->color = kSkyInk;
     GameObject& warning =
         AddPanel(scene, "dangerImage", {1090, 215}, {300, 46}, {0.85f, 0.1f, 0.05f, 0.85f}, &hud);
     AddLabel(scene, "DangerLabel", "DANGER ZONE", {1090, 215}, {300, 46}, 28, &warning);

@@ -20,6 +20,10 @@ GameObject& AddPanel(Scene& scene, const std::string& name, glm::vec2 centre, gl
                      glm::vec4 colour, GameObject* parent = nullptr);
 // The colour of a button that is not the screen's main choice (back, no, close, ...).
 inline constexpr glm::vec4 kQuiet{0.3f, 0.35f, 0.45f, 1.0f};
+// Label colours: dark ink for words over the pale sky of the 3D view, and a muted one for a
+// secondary line on a dark panel.
+inline constexpr glm::vec4 kSkyInk{0.08f, 0.1f, 0.16f, 1.0f};
+inline constexpr glm::vec4 kMutedInk{0.7f, 0.76f, 0.86f, 1.0f};
 // A button named after the operation it calls; `onClick` is its one listener.
 GameObject& AddButton(Scene& scene, const std::string& name, const std::string& label,
                       glm::vec2 centre, glm::vec2 size, std::function<void()> onClick,
