@@ -78,8 +78,7 @@ void BuildArrow(Scene& scene, GameManager& gm) {
     gm.Arrow = &arrow;
     GameObject& shape = scene.CreateObject("ArrowShape", &arrow);
     shape.transform().localPosition = {0.0f, 2.8f, 0.0f};  // over the roof of the tallest vehicle
-    shape.transform().localRotation = glm::angleAxis(glm::radians(-38.0f), glm::vec3(1, 0, 0));
-    shape.AddComponent<world::ArrowFacing>();
+    shape.AddComponent<world::ArrowFacing>();              // turns it to the camera every frame
     const glm::quat flat = glm::angleAxis(glm::radians(90.0f), glm::vec3(1, 0, 0));  // tip to +z
     auto part = [&](const std::string& name, Primitive primitive, glm::vec3 size, glm::vec3 at,
                     glm::vec4 colour, glm::quat turn) {
