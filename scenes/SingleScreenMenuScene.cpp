@@ -9,6 +9,7 @@
 #include "scenes/UiBuilders.h"
 #include "scenes/VehicleTemplates.h"
 #include "ui/Button.h"
+#include "ui/CanvasRow.h"
 #include "ui/Image.h"
 #include "ui/Slider.h"
 #include "ui/Text.h"
@@ -157,6 +158,7 @@ void BuildBuyDialog(Scene& scene, frontend::TorqCarChange& carousel) {
     AddButton(
         scene, "YesBuyThisCar", "BUY IT", {720, 420}, {140, 56}, [t] { t->YesBuyThisCar(); }, &buy)
         .SetActive(false);
+    buy.AddComponent<CanvasRow>();  // "Not enough cash" keeps only CLOSE: it moves to the middle
     MakeModal(buy);
     buy.SetActive(false);
     carousel.buyDialog = &buy;

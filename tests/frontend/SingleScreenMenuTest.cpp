@@ -10,6 +10,7 @@
 #include "progress/LevelInfo.h"
 #include "services/QualitySettings.h"
 #include "support/FrontEndFixture.h"
+#include "ui/CanvasBox.h"
 
 namespace gf::test {
 namespace {
@@ -163,12 +164,17 @@ TEST_F(SingleScreenMenuTest, PurchaseFacesSayItInWordsAndTheQualityPanelStepsGra
         p.SetInt("Graphics", 1);
     });
     showroom().Right();
+    auto centreX = [&](const char* name) { return CanvasBox::Of(*Find(name)).centre.x; };
     showroom().Buy();
     EXPECT_EQ(TextOf("buyDialog"), "Not enough cash");
+    EXPECT_FLOAT_EQ(centreX("CloseBuyDialog"), centreX("buyDialog"));  // alone, in the middle
     showroom().CloseBuyDialog();
     engine->prefs().SetInt("Earning", 2000);
     showroom().Buy();
     EXPECT_EQ(TextOf("buyDialog"), "Buy this vehicle for 1500?");
+    EXPECT_FLOAT_EQ(centreX("CloseBuyDialog") + centreX("YesBuyThisCar"),
+                    2.0f * centreX("buyDialog"));
+    EXPECT_LT(centreX("CloseBuyDialog"), centreX("YesBuyThisCar"));
     // The saved graphics level applied at start; the panel's stepper changes it.
     EXPECT_EQ(engine->quality().level(), 1);
     EXPECT_EQ(TextOf("gfxText"), "Medium");

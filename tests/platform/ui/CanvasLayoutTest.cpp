@@ -5,6 +5,7 @@
 #include "ui/CanvasBox.h"
 #include "ui/CanvasQuery.h"
 #include "ui/CanvasRect.h"
+#include "ui/CanvasRow.h"
 #include "ui/Image.h"
 #include "ui/ModalShade.h"
 #include "ui/Text.h"
@@ -92,6 +93,25 @@ TEST_F(CanvasTest, NestedChainsAddUpAndConvertBack) {
     ExpectNear(CanvasBox::Of(button).centre, {655, 180});
     EXPECT_TRUE(CanvasBox::Of(button).Contains({655, 180 + 45}));
     EXPECT_FALSE(CanvasBox::Of(button).Contains({655 + 45, 180}));
+}
+
+TEST_F(CanvasTest, ARowCentresItsActiveChildrenAndThePointerFollows) {
+    GameObject& dialog = Panel("Dialog", {640, 360}, {460, 220});
+    dialog.AddComponent<CanvasRow>().gap = 20.0f;
+    GameObject& close = ButtonWidget("Close", {-80, 60}, {140, 56}, &dialog);
+    GameObject& wide = ButtonWidget("Wide", {80, 60}, {200, 56}, &dialog);
+    GameObject& lone = ButtonWidget("Lone", {0, -60}, {100, 40}, &dialog);
+    lone.SetActive(false);
+    // 140 + 20 + 200 = 360 wide, centred on 640; the pair's y places hold.
+    ExpectNear(CanvasBox::Of(close).centre, {530, 420});
+    ExpectNear(CanvasBox::Of(wide).centre, {720, 420});
+    ExpectNear(CanvasBox::Of(lone).centre, {640, 300});  // hidden: its own place
+    wide.SetActive(false);
+    ExpectNear(CanvasBox::Of(close).centre, {640, 420});
+    EXPECT_EQ(ButtonAt(scene(), {640, 420}), close.GetComponent<Button>());
+    EXPECT_EQ(ButtonAt(scene(), {530, 420}), nullptr);   // where it stood: the dialog's face
+    dialog.transform().localScale = {0.5f, 0.5f, 1.0f};  // the row scales with its parent
+    ExpectNear(CanvasBox::Of(close).centre, {640, 390});
 }
 
 TEST_F(CanvasTest, ThePressGoesToTheTopmostDrawnWidget) {
