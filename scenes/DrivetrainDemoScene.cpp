@@ -4,6 +4,7 @@
 #include "core/Scene.h"
 #include "drivetrain/CameraDefault.h"
 #include "drivetrain/CarController.h"
+#include "drivetrain/DialScale.h"
 #include "drivetrain/GUIController.h"
 #include "drivetrain/TrailerController.h"
 #include "drivetrain/VehicleChanger.h"
@@ -18,6 +19,7 @@
 #include "progress/SceneNames.h"
 #include "scenes/UiBuilders.h"
 #include "ui/Button.h"
+#include "ui/CanvasBox.h"
 #include "ui/CanvasRect.h"
 #include "ui/Image.h"
 #include "ui/Text.h"
@@ -151,8 +153,26 @@ struct Build {
     }
 };
 
+// Marks and numbers for up to twelve steps of the rev counter, placed by the scale as the range
+// changes; drawn under the needle.
+void BuildDialScale(Scene& scene, GameObject& dial, drivetrain::GUIController& gui) {
+    auto& scale = dial.AddComponent<drivetrain::DialScale>();
+    scale.gui = &gui;
+    const glm::vec2 centre = CanvasBox::Of(dial).centre;
+    for (int i = 0; i <= 12; ++i) {
+        const std::string n = std::to_string(i);
+        scale.marks.emplace_back(&AddPanel(scene, "DialMark(" + n + ")", centre, {14, 4},
+                                           {0.85f, 0.85f, 0.9f, 1}, &dial));
+        scale.numbers.emplace_back(
+            AddLabel(scene, "DialNumber(" + n + ")", n, centre, {30, 22}, 16, &dial)
+                .GetComponent<Text>());
+    }
+    AddLabel(scene, "DialUnit", "x1000 rpm", centre + glm::vec2(0, -40), {90, 18}, 13, &dial);
+}
+
 void BuildPanel(Scene& scene, drivetrain::GUIController& gui) {
     GameObject& dial = AddPanel(scene, "Dial", {1140, 580}, {220, 220}, {0.1f, 0.1f, 0.14f, 0.85f});
+    BuildDialScale(scene, dial, gui);
     // From the dial's centre to its rim; the panel turns it about the centre.
     GameObject& needle =
         AddPanel(scene, "rpmNeedle", {1140, 580}, {95, 6}, {1, 0.3f, 0.1f, 1}, &dial);

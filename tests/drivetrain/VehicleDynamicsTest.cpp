@@ -6,6 +6,7 @@
 #include "audio/AudioSource.h"
 #include "drivetrain/CameraDefault.h"
 #include "drivetrain/CarController.h"
+#include "drivetrain/DialScale.h"
 #include "drivetrain/GUIController.h"
 #include "engine/SceneManager.h"
 #include "input/Input.h"
@@ -139,6 +140,36 @@ TEST_F(DemoDriveTest, ThePanelReadsKilometresPerHourOnADialForTheMotor) {
     const CanvasBox dial = CanvasBox::Of(object("Dial"));
     EXPECT_NEAR(glm::distance(needle.centre, dial.centre), needle.size.x * 0.5f, 0.5f);
     EXPECT_LT(needle.size.x, dial.size.x * 0.5f);
+}
+
+TEST_F(DemoDriveTest, TheNeedlePointsAtTheMarkOfTheMotorsThousandsOnTheDialsScale) {
+    Drive(Key::Up, 4.0f);
+    const CanvasBox dial = CanvasBox::Of(object("Dial"));
+    const CanvasBox needle = CanvasBox::Of(*gui().rpmNeedle);
+    const glm::vec2 tip = dial.centre + 2.0f * (needle.centre - dial.centre);
+    // The truck's dial ends at 5000: marks 0 to 5, each with its number, inside the dial.
+    int nearest = -1, shown = 0;
+    float best = 1e9f;
+    for (int k = 0; k <= 12; ++k) {
+        GameObject* mark = engine->scene().Find("DialMark(" + std::to_string(k) + ")", true);
+        GameObject* number = engine->scene().Find("DialNumber(" + std::to_string(k) + ")", true);
+        ASSERT_TRUE(mark && number) << k;
+        EXPECT_EQ(number->activeSelf(), mark->activeSelf()) << k;
+        if (!mark->activeSelf()) continue;
+        ++shown;
+        EXPECT_EQ(number->GetComponent<Text>()->text, std::to_string(k));
+        EXPECT_TRUE(dial.Contains(CanvasBox::Of(*mark).centre)) << k;
+        const float d = glm::distance(CanvasBox::Of(*mark).centre, tip);
+        if (d < best) best = d, nearest = k;
+    }
+    EXPECT_EQ(shown, 6);
+    ASSERT_GT(gui().rpm, 1500.0f);  // under way
+    EXPECT_EQ(nearest, static_cast<int>(std::lround(gui().rpm / 1000.0f))) << gui().rpm;
+    // Ranges beyond twelve marks count in bigger steps.
+    struct Case {
+        float range, step;
+    } cases[] = {{5000, 1000}, {12000, 1000}, {13000, 2000}, {30000, 3000}};
+    for (const Case& c : cases) EXPECT_FLOAT_EQ(drivetrain::DialScale::Step(c.range, 13), c.step);
 }
 
 TEST_F(DemoDriveTest, TheSwitchesShowTheirStateAndTheDemoIsComplete) {
