@@ -79,6 +79,30 @@ struct Build {
         return o;
     }
 
+    // Shapes on a body that only show: the collider stays the body's one box, whose top is at
+    // `top` (the body's shell sits 0.6 above the root).
+    void Cab(GameObject& root, float top, float frontZ, glm::vec3 size, glm::vec4 paint) {
+        const glm::vec3 at{0, top + size.y * 0.5f, frontZ - size.z * 0.5f};
+        Box("Cab", &root, at, size, paint);
+        Box("Windscreen", &root, at + glm::vec3(0, size.y * 0.1f, size.z * 0.5f),
+            {size.x * 0.86f, size.y * 0.5f, 0.06f}, kGlass);
+        for (float side : {-1.0f, 1.0f})
+            Box("SideWindow", &root, at + glm::vec3(side * size.x * 0.5f, size.y * 0.1f, 0),
+                {0.06f, size.y * 0.45f, size.z * 0.6f}, kGlass);
+    }
+
+    // A box van's ribs and darker roof, so its top reads as a trailer and not as a road.
+    void Ribs(GameObject& root, glm::vec3 size, glm::vec4 rib) {
+        const float centre = 0.6f + size.y * 0.5f, top = 0.6f + size.y;
+        Box("Roof", &root, {0, top + 0.02f, 0}, {size.x - 0.1f, 0.04f, size.z - 0.1f}, rib);
+        for (int i = 0; i < 5; ++i) {
+            const float z = -size.z * 0.4f + size.z * 0.2f * static_cast<float>(i);
+            Box("Rib", &root, {0, centre, z}, {size.x + 0.06f, size.y - 0.1f, 0.12f}, rib);
+        }
+    }
+
+    static constexpr glm::vec4 kGlass{0.1f, 0.13f, 0.18f, 1};
+
     // `mass` is the vehicle's; the tyre slips, with the rolling resistance given.
     WheelInfo Wheel(GameObject& root, const std::string& name, glm::vec3 at, float radius,
                     float mass, float wheelMass, float rollingResistance) {
@@ -254,6 +278,7 @@ void BuildDrivetrainDemoScene(Scene& scene) {
     // target, so it looks over the truck's back.
     GameObject& truck = b.Body("Truck", {0, 0.2f, 0}, 4000.0f, {2.2f, 1.4f, 5.0f},
                                {0.15f, 0.4f, 0.8f, 1}, "Vehicle");
+    b.Cab(truck, 2.0f, 2.5f, {2.2f, 1.1f, 1.7f}, {0.15f, 0.4f, 0.8f, 1});
     auto& truckCar = b.Car(truck, 4000.0f, 1.9f, 3.6f, 0.5f, 3, 60.0f, 0.008f);
     TuneTruck(truckCar);
     GameObject& whistle = scene.CreateObject("TurboWhistle", &truck);
@@ -265,6 +290,7 @@ void BuildDrivetrainDemoScene(Scene& scene) {
     truckCar.sound.turbineSound = &turbo;
     GameObject& trailer = b.Body("Trailer", {0, 0.2f, -7.5f}, 2000.0f, {2.2f, 1.8f, 6.0f},
                                  {0.8f, 0.8f, 0.8f, 1}, "Trailer");
+    b.Ribs(trailer, {2.2f, 1.8f, 6.0f}, {0.55f, 0.57f, 0.6f, 1});
     auto& hitch = trailer.AddComponent<Joint>();
     hitch.connectedBody = truck.GetComponent<Rigidbody>();
     hitch.anchor = {0, 0.9f, 3.6f};
@@ -285,6 +311,7 @@ void BuildDrivetrainDemoScene(Scene& scene) {
     }
     GameObject& coupe = b.Body("Coupe", {-8, 0.2f, 0}, 1200.0f, {1.8f, 0.7f, 4.0f},
                                {0.9f, 0.2f, 0.15f, 1}, "Vehicle");
+    b.Cab(coupe, 1.3f, 0.6f, {1.5f, 0.5f, 2.0f}, {0.9f, 0.2f, 0.15f, 1});
     TuneCoupe(b.Car(coupe, 1200.0f, 1.6f, 2.6f, 0.36f, 2, 18.0f, 0.012f));
 
     GameObject& cam = scene.CreateObject("MainCamera");
@@ -292,8 +319,8 @@ void BuildDrivetrainDemoScene(Scene& scene) {
     cam.AddComponent<Camera>();
     auto& orbit = cam.AddComponent<drivetrain::CameraDefault>();
     orbit.TargetLookAt = &truck;
-    orbit.Distance = 14.0f;
-    orbit.startElevation = 25.0f;  // high enough to see the truck over its trailer
+    orbit.Distance = 18.0f;
+    orbit.startElevation = 27.0f;  // high enough to see the truck over its trailer
     orbit.DistanceMax = 20.0f;
     scene.CreateObject("VehicleChanger").AddComponent<drivetrain::VehicleChanger>();
     BuildPanel(scene,
