@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Takes the pictures of the vehicles and the tornado in docs/ under Xvfb, from a build folder
-# (default: build), at the high quality setting (the garage applies its saved graphics level
-# when it starts). Usage: scripts/look-screenshots.sh [BUILD_DIR]
+# (default: build), at the high quality setting (the garage applies the settings' saved graphics
+# level when it starts: its pictures save "High"). Usage: scripts/look-screenshots.sh [BUILD_DIR]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 game="${1:-build}/galeforce"
@@ -16,7 +16,8 @@ shot() {  # NAME, then the script's lines
 }
 # The turntable needs 8.5 s to show each vehicle from its front corner.
 for i in 0 1 2 3 4; do
-  shot "garage-vehicle-$((i + 1))" 'load "Vehicle Selection"' 'frames 2' "click CarSelect($i)" 'wait 8.5'
+  shot "garage-vehicle-$((i + 1))" 'set-pref Graphics 2' 'load "Vehicle Selection"' 'frames 2' \
+    "click CarSelect($i)" 'wait 8.5'
 done
 shot tornado-close 'set-level 1' 'load "GamePlay"' 'frames 2' 'place player 60 facing' 'frames 100'
 shot tornado-far 'set-level 1' 'load "GamePlay"' 'frames 2' 'follow tornado' 'frames 400'

@@ -18,13 +18,18 @@ class QualitySettings {
     // Out-of-range indexes are clamped to the list.
     void SetQualityLevel(int index) { level_ = std::clamp(index, 0, kLevels - 1); }
     const char* name() const { return kNames[static_cast<std::size_t>(level_)]; }
-    // Share of particles drawn, 0.4 at the lowest level to 1 from level 3 on.
-    float particleShare() const { return std::min(1.0f, 0.4f + 0.2f * static_cast<float>(level_)); }
-    // Models with fewer facets and no small parts, up to "Simple" (the settings' "Low").
-    bool lowDetail() const { return level_ <= 2; }
-    // The three detail steps the player chooses among: 0 low (levels up to 2), 1 medium (3 and
-    // 4), 2 high (5 and 6). Draw distances and ground detail follow it.
-    int detailTier() const { return level_ <= 2 ? 0 : level_ <= 4 ? 1 : 2; }
+    // The three detail steps the renderer draws: 0 low, 1 medium, 2 high. The settings screen's
+    // Low, Medium and High are levels 0, 1 and 2, and they are what the levels are played at: the
+    // garage and level selection apply them when they start. The quality panel's 2, 3 and 6 hold
+    // only in the main menu, which draws no world; 3 to 6 keep medium and high for the bench.
+    int detailTier() const {
+        static constexpr std::array<int, kLevels> kTiers = {0, 1, 2, 1, 1, 2, 2};
+        return kTiers[static_cast<std::size_t>(level_)];
+    }
+    // Models with fewer facets and no small parts, and a plainer interface, at the low step.
+    bool lowDetail() const { return detailTier() == 0; }
+    // Share of particles drawn: 0.4 at the low step, all of them above it.
+    float particleShare() const { return lowDetail() ? 0.4f : 1.0f; }
 
   private:
     int level_ = 3;

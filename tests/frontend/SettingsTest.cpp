@@ -105,6 +105,21 @@ TEST_F(SettingsTest, SavedSettingsApplyWhenTheSceneStartsWithTheDialogHidden) {
     }
 }
 
+// The settings' Low, Medium and High are what the levels are played at (level selection applies
+// them last), and each is its own step of detail.
+TEST_F(SettingsTest, TheSettingsThreeGraphicsLevelsReachTheLevelsAsThreeStepsOfDetail) {
+    for (int graphics = 0; graphics <= 2; ++graphics) {
+        Open("Level Selection", [graphics](SavedPrefs& p) {
+            p.SetInt("Privacy", 1);
+            p.SetInt("settingpannel", 1);
+            p.SetInt("Graphics", graphics);
+        });
+        Frames(1);
+        EXPECT_EQ(engine->quality().detailTier(), graphics);
+        EXPECT_EQ(engine->quality().lowDetail(), graphics == 0);
+    }
+}
+
 TEST_F(SettingsTest, QualityPanelOpensOnceAndAppliesItsLevels) {
     Open("MainMenu", [](SavedPrefs& p) { p.SetInt("Privacy", 1); });
     EXPECT_TRUE(Active("settingpannel"));

@@ -108,7 +108,7 @@ TEST_F(VehicleModelsTest, CopiesShareTheirMeshesAndLowQualityDrawsFewerFacets) {
     const Drawn first = DrawnBody(scene.Instantiate(pickup, {0, 0, 0}));
     const Drawn second = DrawnBody(scene.Instantiate(pickup, {10, 0, 0}));
     EXPECT_EQ(first.meshes, second.meshes);
-    engine->quality().SetQualityLevel(2);  // "Low"
+    engine->quality().SetQualityLevel(0);  // the settings' "Low"
     const Drawn low = DrawnBody(scene.Instantiate(pickup, {20, 0, 0}));
     EXPECT_LT(low.vertices, first.vertices);
     EXPECT_TRUE(first.meshes != low.meshes);
