@@ -36,6 +36,7 @@ uniform vec4 uColor;
 uniform vec3 uLight;
 uniform vec3 uSun;
 uniform vec3 uAmbient;
+uniform vec3 uBounce;
 uniform vec3 uEye;
 uniform vec3 uFog;
 uniform float uFogDensity;
@@ -50,7 +51,7 @@ void main() {
     vec3 n = normalize(uNormal * aNormal);
     float facing = max(dot(n, -uLight), 0.0);
     float sky = 0.5 + 0.5 * n.y;
-    vec3 light = uAmbient * sky + uSun * 0.75 * facing;
+    vec3 light = uAmbient * sky + uBounce * (1.0 - sky) + uSun * 0.75 * facing;
     vec3 lit = uUnlit == 1 ? uColor.rgb : uColor.rgb * light;
     float d = length(world.xyz - uEye) * uFogDensity;
     float fog = clamp(1.0 - exp(-d * d), 0.0, 1.0);
@@ -327,6 +328,8 @@ SceneRenderer::LitUniforms SceneRenderer::UseLit(const Detail& detail, const Wor
     glUniform3fv(lit.Uniform("uLight"), 1, glm::value_ptr(look.lightDirection));
     glUniform3fv(lit.Uniform("uSun"), 1, glm::value_ptr(look.sun));
     glUniform3fv(lit.Uniform("uAmbient"), 1, glm::value_ptr(look.ambient));
+    const glm::vec3 bounce = look.bounce();
+    glUniform3fv(lit.Uniform("uBounce"), 1, glm::value_ptr(bounce));
     glUniform3fv(lit.Uniform("uEye"), 1, glm::value_ptr(view.eye));
     glUniform3fv(lit.Uniform("uFog"), 1, glm::value_ptr(look.sky));
     glUniform1f(lit.Uniform("uFogDensity"), look.fogDensity);

@@ -95,7 +95,7 @@ SceneryRenderer::Built& SceneryRenderer::Prepare(const SceneryBatch& batch, cons
     Built& built = built_[&batch];
     if (built.version == batch.version && built.pieces == batch.pieces.size() &&
         built.lightDirection == look.lightDirection && built.sun == look.sun &&
-        built.ambient == look.ambient)
+        built.ambient == look.ambient && built.bounce == look.bounce())
         return built;
     built = Built{};
     built.version = batch.version;
@@ -103,6 +103,7 @@ SceneryRenderer::Built& SceneryRenderer::Prepare(const SceneryBatch& batch, cons
     built.lightDirection = look.lightDirection;
     built.sun = look.sun;
     built.ambient = look.ambient;
+    built.bounce = look.bounce();
     // Cells keyed by their grid coordinates, small pieces apart in a finer grid (they are drawn
     // only near the eye, and a large cell would draw them far beyond).
     using Key = std::tuple<bool, int, int>;

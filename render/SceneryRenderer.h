@@ -61,7 +61,7 @@ class SceneryRenderer {
     struct Built {
         int version = -1;
         std::size_t pieces = 0;
-        glm::vec3 lightDirection{0.0f}, sun{0.0f}, ambient{0.0f};  // baked into the colours
+        glm::vec3 lightDirection{0.0f}, sun{0.0f}, ambient{0.0f}, bounce{0.0f};  // baked in
         std::vector<Cell> cells;
         std::array<Baked, kDetails> details;
     };

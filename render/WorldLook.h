@@ -22,10 +22,14 @@ struct WorldLook : OutdoorLook {
                groundSlope == o.groundSlope && groundPatch == o.groundPatch && sun == o.sun &&
                ambient == o.ambient;
     }
-    // Sun and sky light on a surface facing `normal`.
+    // Sunlight the ground throws back up, which lights what faces down: without it the
+    // undersides of rocks and bodies are black, and a rock reads as a dark hut under a roof.
+    glm::vec3 bounce() const { return groundLow * sun * 0.3f; }
+    // Sun, sky and ground light on a surface facing `normal`.
     glm::vec3 Light(const glm::vec3& normal) const {
         const float facing = glm::max(glm::dot(normal, -lightDirection), 0.0f);
-        return ambient * (0.5f + 0.5f * normal.y) + sun * 0.75f * facing;
+        const float sky = 0.5f + 0.5f * normal.y;
+        return ambient * sky + bounce() * (1.0f - sky) + sun * 0.75f * facing;
     }
 };
 

@@ -101,10 +101,14 @@ void SceneryKit::DeadTree(glm::vec2 at, float h, float yaw) {
 
 void SceneryKit::Rock(glm::vec2 at, float size, float yaw) {
     const float y = GroundAt(at);
+    // Leaning, so the coarse facets' upright band and peak never stand like a hut's walls and
+    // roof; the lean follows the turn, which the seed already gave.
+    const float lean = 0.3f + 0.12f * std::sin(yaw * 3.0f);
     Piece(Primitive::Sphere, {at.x, y + size * 0.2f, at.y}, {size * 1.3f, size * 0.85f, size}, yaw,
-          look_.rock);
+          look_.rock, lean);
     Piece(Primitive::Sphere, {at.x + size * 0.3f, y + size * 0.45f, at.y + size * 0.1f},
-          {size * 0.7f, size * 0.5f, size * 0.6f}, yaw + 0.7f, Shade(look_.rock, 1.12f));
+          {size * 0.7f, size * 0.5f, size * 0.6f}, yaw + 0.7f, Shade(look_.rock, 1.12f),
+          -lean * 1.4f);
     Solid("Rock", {at.x, y + size * 0.25f, at.y}, {size * 1.1f, size * 0.7f, size * 0.8f}, yaw);
     Shadow(at + glm::vec2(size * 0.2f, -size * 0.2f), size * 0.9f);
 }
