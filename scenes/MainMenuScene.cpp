@@ -52,13 +52,25 @@ void BuildMainMenuScene(Scene& scene) {
     back.SetActive(false);
     menu.UnlockDialoge = &back;
 
+    // The settings apply first, so the quality panel's preset holds in this scene.
+    AddSettingsManager(scene);
+    // The quality panel: opens by itself on the very first start.
+    auto& quality = scene.CreateObject("qualitysetting").AddComponent<frontend::qualitysetting>();
+    frontend::qualitysetting* q = &quality;
+    // Its button is one of the screen's own, under the privacy dialog's shade; the panel it
+    // opens is built after that dialog, so on the first start it shows above it.
+    AddButton(
+        scene, "settingButton", "QUALITY", {160, 50}, {200, 56}, [q] { q->settingButton(); },
+        nullptr, kQuiet);
+
+    // Below the title, and covered whole by the quality panel when both show on the first start.
     GameObject& privacy =
-        AddPanel(scene, "PrivacyPolicy", {640, 360}, {760, 420}, {0.1f, 0.12f, 0.17f, 1.0f});
-    AddLabel(scene, "PrivacyTitle", "PRIVACY POLICY", {640, 210}, {700, 60}, 40, &privacy);
+        AddPanel(scene, "PrivacyPolicy", {640, 370}, {760, 340}, {0.1f, 0.12f, 0.17f, 1.0f});
+    AddLabel(scene, "PrivacyTitle", "PRIVACY POLICY", {640, 235}, {700, 60}, 40, &privacy);
     AddLabel(scene, "PrivacyText", "This game stores your progress on this device and shows ads.",
-             {640, 300}, {700, 40}, 22, &privacy);
+             {640, 310}, {700, 40}, 22, &privacy);
     AddLabel(scene, "PrivacyText2", "Please read and accept our privacy policy to play.",
-             {640, 340}, {700, 40}, 22, &privacy);
+             {640, 350}, {700, 40}, 22, &privacy);
     AddButton(
         scene, "VisitWeb", "READ IT", {530, 470}, {200, 70}, [m] { m->VisitWeb(); }, &privacy,
         kQuiet);
@@ -68,16 +80,8 @@ void BuildMainMenuScene(Scene& scene) {
     privacy.SetActive(false);
     menu.PrivacyPolicy = &privacy;
 
-    // The settings apply first, so the quality panel's preset holds in this scene.
-    AddSettingsManager(scene);
-    // The quality panel: opens by itself on the very first start.
-    auto& quality = scene.CreateObject("qualitysetting").AddComponent<frontend::qualitysetting>();
-    frontend::qualitysetting* q = &quality;
-    AddButton(
-        scene, "settingButton", "QUALITY", {160, 50}, {200, 56}, [q] { q->settingButton(); },
-        nullptr, kQuiet);
     GameObject& qpanel =
-        AddPanel(scene, "settingpannel", {640, 360}, {640, 360}, {0.1f, 0.12f, 0.17f, 1.0f});
+        AddPanel(scene, "settingpannel", {640, 370}, {800, 350}, {0.1f, 0.12f, 0.17f, 1.0f});
     AddLabel(scene, "QualityTitle", "GRAPHICS QUALITY", {640, 230}, {600, 60}, 38, &qpanel);
     const char* names[] = {"LOW", "MEDIUM", "HIGH"};
     const char* marks[] = {"lowimage", "mediumimage", "highimage"};

@@ -6,6 +6,9 @@
 #include "services/BuildSettings.h"
 #include "services/Log.h"
 #include "support/FrontEndFixture.h"
+#include "ui/Button.h"
+#include "ui/CanvasBox.h"
+#include "ui/CanvasQuery.h"
 
 namespace gf::test {
 namespace {
@@ -21,6 +24,16 @@ TEST_F(MainMenuTest, NewInstallShowsNoCashThePrivacyPanelAndNoReturnPanel) {
     EXPECT_TRUE(CashText::instance()->Privacy);
     EXPECT_FALSE(Active("UnlockDialoge"));
     EXPECT_TRUE(engine->application().neverSleep());
+}
+
+// Nothing of the screen can be pressed past the privacy dialog, its QUALITY button included.
+TEST_F(MainMenuTest, ThePrivacyDialogCoversTheQualityButtonUntilAccepted) {
+    Open("MainMenu", [](SavedPrefs& p) { p.SetInt("settingpannel", 1); });
+    const GameObject& quality = *Find("settingButton");
+    const glm::vec2 at = CanvasBox::Of(quality).centre;
+    EXPECT_NE(ButtonAt(engine->scene(), at), quality.GetComponent<Button>());
+    Click("AcceptFunc");
+    EXPECT_EQ(ButtonAt(engine->scene(), at), quality.GetComponent<Button>());
 }
 
 TEST_F(MainMenuTest, ReturnPanelOnlyAfterComingBackFromALevel) {
