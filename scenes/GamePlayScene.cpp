@@ -147,7 +147,8 @@ void BuildWorld(Scene& scene, GameManager& gm, const world::ChapterLook& look) {
 void BuildZoneRing(Scene& scene, GameObject& tornado, const world::ChapterLook& look) {
     GameObject& o = scene.CreateObject("DangerZoneRing", &tornado);
     auto& ring = o.AddComponent<GroundRing>();
-    ring.colour = look.dust;
+    // The chapter's dust, darkened: in its own colour it fades into sand and pale snow.
+    ring.colour = glm::vec4(glm::vec3(look.dust) * 0.55f, 0.9f);
     ring.width = 5.0f;
     auto& keeper = o.AddComponent<world::DangerZoneRing>();
     keeper.zone = tornado.GetComponent<SphereCollider>();
