@@ -191,7 +191,8 @@ void BuildDialScale(Scene& scene, GameObject& dial, drivetrain::GUIController& g
             AddLabel(scene, "DialNumber(" + n + ")", n, centre, {30, 22}, 16, &dial)
                 .GetComponent<Text>());
     }
-    AddLabel(scene, "DialUnit", "x1000 rpm", centre + glm::vec2(0, -40), {90, 18}, 13, &dial);
+    // In the quarter the needle never sweeps, under the speed.
+    AddLabel(scene, "DialUnit", "x1000 rpm", centre + glm::vec2(0, 98), {90, 16}, 13, &dial);
 }
 
 void BuildPanel(Scene& scene, drivetrain::GUIController& gui) {
@@ -208,9 +209,9 @@ void BuildPanel(Scene& scene, drivetrain::GUIController& gui) {
     gui.gearUI =
         AddLabel(scene, "gearUI", "N", {1140, 580}, {44, 44}, 26, &hub).GetComponent<Text>();
     gui.speedUI =
-        AddLabel(scene, "speedUI", "0", {1140, 632}, {110, 40}, 36, &dial).GetComponent<Text>();
+        AddLabel(scene, "speedUI", "0", {1140, 626}, {110, 40}, 36, &dial).GetComponent<Text>();
     gui.unitUI =
-        AddLabel(scene, "unitUI", "km/h", {1140, 664}, {110, 24}, 18, &dial).GetComponent<Text>();
+        AddLabel(scene, "unitUI", "km/h", {1140, 656}, {110, 24}, 18, &dial).GetComponent<Text>();
     drivetrain::GUIController* g = &gui;
     gui.awdButton = AddButton(scene, "ToggleAwd", "AWD", {950, 620}, {140, 50}, [g] {
                         g->ToggleAwd(true);
