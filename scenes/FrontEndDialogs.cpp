@@ -84,7 +84,7 @@ void BuildSettings(Scene& scene, GameObject& panel, frontend::CashText* cash) {
     for (int i = 0; i < 4; ++i)
         manager.controlsGlow.push_back(Option(
             scene, "SetControls(" + std::to_string(i) + ")", schemes[i],
-            {500.0f + 150.0f * static_cast<float>(i) - 60.0f, 470}, [m, i] { m->SetControls(i); },
+            {640.0f + 150.0f * (static_cast<float>(i) - 1.5f), 470}, [m, i] { m->SetControls(i); },
             panel));
     AddButton(
         scene, "CancelSettings", "CANCEL", {540, 570}, {180, 60},
