@@ -2,6 +2,7 @@
 
 #include "core/Scene.h"
 #include "frontend/CashText.h"
+#include "frontend/ShownCarTile.h"
 #include "frontend/VehicleSelectionScript.h"
 #include "scenes/AdScheduler.h"
 #include "scenes/FrontEndDialogs.h"
@@ -9,6 +10,7 @@
 #include "scenes/LoadingOverlay.h"
 #include "scenes/UiBuilders.h"
 #include "scenes/VehicleTemplates.h"
+#include "ui/Image.h"
 #include "ui/Slider.h"
 #include "ui/Text.h"
 #include "uieffects/ObjectRotation.h"
@@ -87,13 +89,17 @@ void BuildVehicleSelectionScene(Scene& scene) {
     garage.LeftBtn = &left;
     garage.RightBtn =
         &AddButton(scene, "RightBtnFun", ">", {1190, 420}, {90, 120}, [g] { g->RightBtnFun(); });
+    auto& mark = scene.CreateObject("ShownCarTile").AddComponent<frontend::ShownCarTile>();
+    mark.garage = &garage;
+    mark.other = kQuiet;
     for (int i = 0; i < 5; ++i) {
         const int column = i % 3, row = i / 3;
-        AddButton(
+        GameObject& tile = AddButton(
             scene, "CarSelect(" + std::to_string(i) + ")", std::to_string(i + 1),
             {1050.0f + 45.0f * static_cast<float>(column),
              220.0f + 60.0f * static_cast<float>(row)},
             {40, 50}, [g, i] { g->CarSelect(i); }, nullptr, kQuiet);
+        mark.tiles.emplace_back(tile.GetComponent<Image>());
     }
     GameObject& select =
         AddButton(scene, "SelectBtn", "", {640, 640}, {300, 90}, [g] { g->SelectBtn(); });

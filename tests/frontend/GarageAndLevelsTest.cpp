@@ -6,6 +6,7 @@
 #include "progress/LevelInfo.h"
 #include "services/Log.h"
 #include "support/FrontEndFixture.h"
+#include "ui/Image.h"
 #include "uieffects/BubbleFast.h"
 
 namespace gf::test {
@@ -81,6 +82,15 @@ TEST_F(GarageTest, ArrowsOfDirectPicks) {
     Click("LeftBtnFun");  // at the start: nothing moves, arrows as at the start
     EXPECT_EQ(garage().carindex, 0);
     EXPECT_FALSE(Active("LeftBtnFun"));
+    // The number tile of the vehicle on show is lit, whichever way it was reached.
+    Click("RightBtnFun");
+    Click("RightBtnFun");
+    Frames(1);
+    const glm::vec4 lit = Find("CarSelect(2)")->GetComponent<Image>()->color;
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(Find("CarSelect(" + std::to_string(i) + ")")->GetComponent<Image>()->color == lit,
+                  i == 2)
+            << i;
 }
 
 TEST_F(GarageTest, ExactCashUnlocksAndLeavesNothingWithoutChoosing) {

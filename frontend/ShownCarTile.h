@@ -1,0 +1,30 @@
+#pragma once
+
+#include <glm/glm.hpp>
+#include <vector>
+
+#include "core/Component.h"
+#include "core/Ref.h"
+
+namespace gf {
+class Image;
+}  // namespace gf
+
+namespace gf::frontend {
+
+class VehicleSelectionScript;
+
+// Lights the garage's number tile of the vehicle on show, so the row of numbers says which one
+// is turning on the stand, however it was reached (arrows or a tile).
+class ShownCarTile : public Component {
+  public:
+    Ref<VehicleSelectionScript> garage;
+    std::vector<Ref<Image>> tiles;              // by vehicle index
+    glm::vec4 shown{0.95f, 0.55f, 0.1f, 1.0f};  // as level selection marks its level
+    glm::vec4 other{0.3f, 0.35f, 0.45f, 1.0f};
+
+  protected:
+    void LateUpdate() override;
+};
+
+}  // namespace gf::frontend
