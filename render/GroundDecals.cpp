@@ -133,12 +133,13 @@ void AddRing(std::vector<ColouredVertex>& v, std::vector<unsigned>& idx, const T
             const int h = i * 7 + 4 + k * 3;
             const float am = a0 + (a1 - a0) * Hash01(h);
             const float r = ring.radius + ring.width * 1.4f * (Hash01(h + 1) - 0.5f);
-            const float s = 0.25f + 0.45f * Hash01(h + 2);
+            const float s = 0.18f + 0.3f * Hash01(h + 2);
             const glm::vec2 c = point(am, r);
             GroundQuad clod;
             clod.corners = {c + glm::vec2(-s, 0), c + glm::vec2(0, -s), c + glm::vec2(s, 0),
                             c + glm::vec2(0, s)};
-            clod.colour = glm::vec4(glm::vec3(ring.colour) * 0.5f, 0.85f);
+            // The band's own colour: darker, large flat clods near the eye read as holes.
+            clod.colour = glm::vec4(glm::vec3(ring.colour), 0.85f);
             AddQuad(v, idx, ground, clod, at.y);
         }
     }
