@@ -1,5 +1,7 @@
 #include "scenes/SingleScreenMenuScene.h"
 
+#include <tuple>
+
 #include "core/Scene.h"
 #include "frontend/MainMenu.h"
 #include "frontend/TorqCarChange.h"
@@ -111,9 +113,14 @@ void BuildGaragePanel(Scene& scene, frontend::MainMenu& menu, frontend::TorqCarC
         scene, "Left", "<", {470, 600}, {70, 70}, [t] { t->Left(); }, &garage);
     AddButton(
         scene, "Right", ">", {930, 600}, {70, 70}, [t] { t->Right(); }, &garage);
-    carousel.earningText = AddLabel(scene, "earningText", "0", {600, 575}, {160, 36}, 28, &garage)
+    // The two figures say what they are: the player's cash, and the shown vehicle's price.
+    for (const auto& [name, words, y] : {std::tuple{"earningCaption", "CASH", 575.0f},
+                                         std::tuple{"priceCaption", "PRICE", 620.0f}})
+        AddLabel(scene, name, words, {555, y}, {60, 30}, 16, &garage).GetComponent<Text>()->color =
+            kMutedInk;
+    carousel.earningText = AddLabel(scene, "earningText", "0", {635, 575}, {120, 36}, 28, &garage)
                                .GetComponent<Text>();
-    carousel.priceText = AddLabel(scene, "priceText", "Owned", {600, 620}, {160, 36}, 28, &garage)
+    carousel.priceText = AddLabel(scene, "priceText", "Owned", {635, 620}, {120, 36}, 28, &garage)
                              .GetComponent<Text>();
     carousel.BuyButton = AddButton(
                              scene, "Buy", "BUY", {790, 575}, {140, 44}, [t] { t->Buy(); }, &garage)
