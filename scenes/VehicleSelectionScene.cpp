@@ -1,5 +1,7 @@
 #include "scenes/VehicleSelectionScene.h"
 
+#include <tuple>
+
 #include "core/Scene.h"
 #include "frontend/CashText.h"
 #include "frontend/ShownCarTile.h"
@@ -79,6 +81,10 @@ void BuildVehicleSelectionScene(Scene& scene) {
         AddLabel(scene, "EarningText", "0$", {1130, 50}, {240, 50}, 36).GetComponent<Text>();
     garage.PriceText =
         AddLabel(scene, "PriceText", "0$", {640, 110}, {300, 50}, 40).GetComponent<Text>();
+    // The two figures say what they are: the player's cash, and the shown vehicle's price.
+    for (const auto& [name, words, at] : {std::tuple{"EarningCaption", "CASH", glm::vec2(1010, 50)},
+                                          std::tuple{"PriceCaption", "PRICE", glm::vec2(515, 112)}})
+        AddLabel(scene, name, words, at, {70, 30}, 18);  // white, as the stat bars' names
     garage.Speed = StatBar(scene, "Speed", 200);
     garage.Acceleration = StatBar(scene, "Acceleration", 240);
     garage.Handle = StatBar(scene, "Handle", 280);
