@@ -184,12 +184,12 @@ void BuildBuyDialog(Scene& scene, frontend::TorqCarChange& carousel) {
 // The quality, free cash and skip dialogs.
 void BuildDialogs(Scene& scene, frontend::MainMenu& menu) {
     frontend::MainMenu* m = &menu;
-    GameObject& quality = Panel(scene, "qualityPanel", {640, 360}, {460, 220});
-    AddLabel(scene, "qualityTitle", "QUALITY", {640, 290}, {400, 50}, 36, &quality);
+    GameObject& quality = Panel(scene, "qualityPanel", {640, 360}, {460, 240});
+    AddLabel(scene, "qualityTitle", "QUALITY", {640, 280}, {400, 50}, 36, &quality);
     // The settings screen's graphics controls: its level stepper, applied when the scene starts.
-    AddGraphicsStepper(scene, AddSettingsManager(scene), quality, 350);
+    AddGraphicsStepper(scene, AddSettingsManager(scene), quality, 340);
     AddButton(
-        scene, "CrossQuality", "CLOSE", {640, 410}, {160, 56}, [m] { m->CrossQuality(); }, &quality,
+        scene, "CrossQuality", "CLOSE", {640, 420}, {160, 56}, [m] { m->CrossQuality(); }, &quality,
         kQuiet);
     MakeModal(quality);
     menu.qualityPanel = &quality;
