@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Remakes the README's pictures of the world in docs/ with a build's game under Xvfb:
-# a level of each chapter and the tornado up close.   scripts/screenshots.sh [BUILD_DIR]
+# Remakes the README's pictures of the world in docs/ with a build's game under Xvfb: a level of
+# each chapter, the tornado up close and the pause panel in the danger zone.
+#   scripts/screenshots.sh [BUILD_DIR]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 game=${1:-build}/galeforce
@@ -17,3 +18,4 @@ shoot screenshot-snow 'set-level 1\nload "GamePlay"\nframes 2\nhold up 3\nhold l
 shoot screenshot-farmland 'set-level 12\nload "GamePlay"\nframes 2\nhold up 3\nhold right 1\n'
 shoot screenshot-desert 'set-level 22\nload "GamePlay"\nframes 2\nhold up 3\nhold left 1\n'
 shoot screenshot-tornado 'set-level 2\nload "GamePlay"\nframes 2\nplace player 105 facing\nframes 30\nhold up 2\n'
+shoot screenshot-pause 'set-level 3\nload "GamePlay"\nframes 2\nfollow tornado\nwait-for active dangerImage within 120\nwait 6\nclick PauseGame\nframes 30\n'
