@@ -19,9 +19,9 @@ class VehicleSelectionScript;
 class ShownCarTile : public Component {
   public:
     Ref<VehicleSelectionScript> garage;
-    std::vector<Ref<Image>> tiles;              // by vehicle index
-    glm::vec4 shown{0.95f, 0.55f, 0.1f, 1.0f};  // as level selection marks its level
-    glm::vec4 other{0.3f, 0.35f, 0.45f, 1.0f};
+    std::vector<Ref<Image>> tiles;  // by vehicle index
+    // The tile colours, from the screen's palette.
+    glm::vec4 shown{1.0f}, other{0.5f, 0.5f, 0.5f, 1.0f};
 
   protected:
     void LateUpdate() override;

@@ -53,7 +53,7 @@ GameObject& LevelButton(Scene& scene, frontend::LevelSelection& screen, int leve
         .GetComponent<Text>()
         ->color = {0.55f, 0.58f, 0.66f, 1};
     AddLabel(scene, name + ".Lock", "LOCKED", {at.x, at.y + 28}, {140, 30}, 20, &b);
-    GameObject& glow = AddPanel(scene, name + ".Open", at, {150, 130}, {0.95f, 0.55f, 0.1f, 1}, &b);
+    GameObject& glow = AddPanel(scene, name + ".Open", at, {150, 130}, kAccent, &b);
     GameObject& number = AddLabel(scene, name + ".Number", std::to_string(level), {at.x, at.y - 10},
                                   {140, 70}, 56, &b);
     GameObject& caption =

@@ -15,9 +15,9 @@ GameObject& BuildLoadingOverlay(Scene& scene, const std::string& name, GameObjec
     auto& manager = (managerHost ? *managerHost : overlay).AddComponent<gameplay::LoadingManager>();
     AddLabel(scene, "LoadingTitle", "LOADING", {640, 300}, {500, 80}, 56, &overlay);
     for (int i = 0; i < 3; ++i) {
-        GameObject& frame = AddPanel(scene, "LoadingImage" + std::to_string(i + 1),
-                                     {580.0f + 60.0f * static_cast<float>(i), 380}, {30, 30},
-                                     {0.95f, 0.55f, 0.1f, 1}, &overlay);
+        GameObject& frame =
+            AddPanel(scene, "LoadingImage" + std::to_string(i + 1),
+                     {580.0f + 60.0f * static_cast<float>(i), 380}, {30, 30}, kAccent, &overlay);
         frame.SetActive(false);
         manager.loadingImages.push_back(frame.GetComponent<Image>());
     }

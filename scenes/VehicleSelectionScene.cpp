@@ -97,6 +97,7 @@ void BuildVehicleSelectionScene(Scene& scene) {
         &AddButton(scene, "RightBtnFun", ">", {1190, 420}, {90, 120}, [g] { g->RightBtnFun(); });
     auto& mark = scene.CreateObject("ShownCarTile").AddComponent<frontend::ShownCarTile>();
     mark.garage = &garage;
+    mark.shown = kAccent;  // as level selection marks its open level
     mark.other = kQuiet;
     for (int i = 0; i < 5; ++i) {
         const int column = i % 3, row = i / 3;
