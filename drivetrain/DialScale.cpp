@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <glm/gtc/quaternion.hpp>
 #include <string>
 
 #include "core/GameObject.h"
@@ -13,13 +12,6 @@
 namespace gf::drivetrain {
 
 namespace {
-
-// A point at `radius` from the dial's centre in the needle's direction for `degrees`
-// (anticlockwise on screen, whose y points down).
-glm::vec2 Towards(float degrees, float radius) {
-    const float a = glm::radians(degrees);
-    return glm::vec2(std::cos(a), -std::sin(a)) * radius;
-}
 
 void Place(GameObject& object, glm::vec2 at) {
     if (auto* rect = object.GetComponent<CanvasRect>()) rect->position = at;
@@ -47,11 +39,10 @@ void DialScale::LateUpdate() {
         if (number) number->gameObject().SetActive(shown);
         if (!shown) continue;
         const float angle = g->NeedleAngle(rpm);
-        Place(*mark, Towards(angle, markRadius));
-        mark->transform().localRotation =
-            glm::angleAxis(glm::radians(angle), glm::vec3(0.0f, 0.0f, 1.0f));
+        Place(*mark, GUIController::DialOffset(angle, markRadius));
+        mark->transform().localRotation = GUIController::DialTurn(angle);
         if (!number) continue;
-        Place(number->gameObject(), Towards(angle, numberRadius));
+        Place(number->gameObject(), GUIController::DialOffset(angle, numberRadius));
         number->text = std::to_string(static_cast<int>(std::lround(rpm / 1000.0f)));
     }
 }

@@ -85,13 +85,20 @@ void GUIController::ShowSwitches() {
 void GUIController::TurnNeedle(float angle) {
     GameObject* needle = rpmNeedle.Get();
     if (!needle) return;
-    const float a = glm::radians(angle);
-    needle->transform().localRotation = glm::angleAxis(a, glm::vec3(0, 0, 1));
+    needle->transform().localRotation = DialTurn(angle);
     auto* rect = needle->GetComponent<CanvasRect>();
     if (!rect) return;
-    // Its place is kept relative to the dial's centre. Canvas y points down; the angle counts
-    // anticlockwise on screen.
-    rect->position = glm::vec2(std::cos(a), -std::sin(a)) * rect->size.x * 0.5f;
+    // Its place is kept relative to the dial's centre.
+    rect->position = DialOffset(angle, rect->size.x * 0.5f);
+}
+
+glm::vec2 GUIController::DialOffset(float degrees, float radius) {
+    const float a = glm::radians(degrees);
+    return glm::vec2(std::cos(a), -std::sin(a)) * radius;
+}
+
+glm::quat GUIController::DialTurn(float degrees) {
+    return glm::angleAxis(glm::radians(degrees), glm::vec3(0, 0, 1));
 }
 
 float GUIController::NeedleAngle(float r) const {

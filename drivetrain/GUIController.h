@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
 #include <string>
 #include <vector>
 
@@ -48,6 +50,11 @@ class GUIController : public Component {
     void levelReset();
     // The needle angle for an rpm on the dial.
     float NeedleAngle(float rpmValue) const;
+    // The point `radius` from the dial's centre towards a needle angle (degrees, anticlockwise
+    // on screen, whose y points down), relative to that centre; and the turn of a widget laid
+    // along that direction.
+    static glm::vec2 DialOffset(float degrees, float radius);
+    static glm::quat DialTurn(float degrees);
     // The end of the dial for a motor: its rev limit, up to the next thousand.
     static float DialRange(float motorMaxRpm);
     static constexpr float kMetresPerSecondToKmh = 3.6f;
