@@ -23,7 +23,6 @@ using progress::LevelInfo;
 
 namespace {
 constexpr float kCountPerSecond = 0.2f;
-constexpr float kCoreRadius = 20.0f;
 constexpr float kCoreDamage = 100.0f;
 }  // namespace
 

@@ -30,6 +30,9 @@ class TornadoAI : public Component {
     Ref<Text> dangerZoneTimerText;
     Ref<GameObject> dangerImage;
 
+    // Closer than this to the tornado's centre a vehicle is destroyed.
+    static constexpr float kCoreRadius = 20.0f;
+
     // Read-outs for the HUD, tools and tests.
     float dangerZoneTimerValue() const { return dangerZoneTimer; }
     bool playerInside() const { return targetSpotted; }

@@ -138,8 +138,7 @@ void AddRing(std::vector<ColouredVertex>& v, std::vector<unsigned>& idx, const T
             GroundQuad clod;
             clod.corners = {c + glm::vec2(-s, 0), c + glm::vec2(0, -s), c + glm::vec2(s, 0),
                             c + glm::vec2(0, s)};
-            // The band's own colour: darker, large flat clods near the eye read as holes.
-            clod.colour = glm::vec4(glm::vec3(ring.colour), 0.85f);
+            clod.colour = ring.debris;
             AddQuad(v, idx, ground, clod, at.y);
         }
     }

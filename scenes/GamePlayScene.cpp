@@ -41,6 +41,11 @@ using gameplay::GameManager;
 
 namespace {
 constexpr float kSpawnZ = -330.0f;  // near the south edge, facing the map (+z)
+// The zone's colour on the ground and in the HUD: the ring at its edge and the counter's glow
+// while the player is inside; the same on snow, grass and sand.
+constexpr glm::vec3 kZoneAmber{1.0f, 0.62f, 0.1f};
+// The core's: a vehicle inside its ring is destroyed.
+constexpr glm::vec3 kCoreRed{0.86f, 0.12f, 0.08f};
 }  // namespace
 
 std::shared_ptr<const TerrainData> GamePlayTerrain() {
@@ -143,20 +148,30 @@ void BuildWorld(Scene& scene, GameManager& gm, const world::ChapterLook& look) {
     BuildArrow(scene, gm);
 }
 
-// The ring of dust on the ground at the danger zone's edge, turning with the tornado.
-void BuildZoneRing(Scene& scene, GameObject& tornado, const world::ChapterLook& look) {
-    GameObject& o = scene.CreateObject("DangerZoneRing", &tornado);
-    auto& ring = o.AddComponent<GroundRing>();
-    // The chapter's dust, darkened: in its own colour it fades into sand and pale snow.
-    ring.colour = glm::vec4(glm::vec3(look.dust) * 0.55f, 0.9f);
+// The rings on the ground, turning with the tornado: amber at the danger zone's edge, red round
+// the core, each strewn with the chapter's debris (its dust, darkened).
+void BuildZoneRings(Scene& scene, GameObject& tornado, const world::ChapterLook& look) {
+    const glm::vec4 debris(glm::vec3(look.dust) * 0.55f, 0.85f);
+    GameObject& edge = scene.CreateObject("DangerZoneRing", &tornado);
+    auto& ring = edge.AddComponent<GroundRing>();
+    ring.colour = glm::vec4(kZoneAmber, 0.9f);
+    ring.debris = debris;
     ring.width = 5.0f;
-    auto& keeper = o.AddComponent<world::DangerZoneRing>();
+    auto& keeper = edge.AddComponent<world::DangerZoneRing>();
     keeper.zone = tornado.GetComponent<SphereCollider>();
     keeper.ring = &ring;
+    auto& core = scene.CreateObject("CoreRing", &tornado).AddComponent<GroundRing>();
+    core.radius = hazards::TornadoAI::kCoreRadius;
+    core.colour = glm::vec4(kCoreRed, 0.9f);
+    core.debris = debris;
+    core.width = 3.0f;
+    core.spin = 60.0f;  // the wind is faster near the centre
 }
 
-// Behind the counter a glow while the player is inside; beside it the stay's bar.
-void BuildZoneStay(Scene& scene, GameObject& hud, GameObject& tornado, GameObject& glow) {
+// Behind the counter a pale plate while the player is outside (the counter reads over trees and
+// debris) and the glow while inside; beside it the stay's bar.
+void BuildZoneStay(Scene& scene, GameObject& hud, GameObject& tornado, GameObject& plate,
+                   GameObject& glow) {
     glow.SetActive(false);
     GameObject& bar =
         AddPanel(scene, "zoneStayBar", {868, 160}, {150, 24}, {0.1f, 0.1f, 0.12f, 0.7f}, &hud);
@@ -166,6 +181,7 @@ void BuildZoneStay(Scene& scene, GameObject& hud, GameObject& tornado, GameObjec
     stay.tornado = tornado.GetComponent<hazards::TornadoAI>();
     stay.bar = &slider;
     stay.highlight = &glow;
+    stay.plate = &plate;
 }
 
 GameObject& BuildHud(Scene& scene, GameManager& gm) {
@@ -232,12 +248,14 @@ void BuildGamePlayScene(Scene& scene) {
     const world::ChapterLook look = world::ChapterLook::ForLevel(progress::LevelInfo::currentlevel);
     BuildWorld(scene, gm, look);
     GameObject& hud = BuildHud(scene, gm);
-    // Made before the zone counter, so it is drawn behind it.
-    GameObject& glow =
-        AddPanel(scene, "zoneCounterGlow", {1090, 160}, {300, 56}, {1.0f, 0.62f, 0.1f, 0.8f}, &hud);
+    // Made before the zone counter, so they are drawn behind it.
+    GameObject& plate = AddPanel(scene, "zoneCounterPlate", {1090, 160}, {230, 52},
+                                 {0.96f, 0.97f, 1.0f, 0.55f}, &hud);
+    GameObject& glow = AddPanel(scene, "zoneCounterGlow", {1090, 160}, {300, 56},
+                                glm::vec4(kZoneAmber, 0.8f), &hud);
     GameObject& tornado = BuildTornado(scene, hud);
-    BuildZoneRing(scene, tornado, look);
-    BuildZoneStay(scene, hud, tornado, glow);
+    BuildZoneRings(scene, tornado, look);
+    BuildZoneStay(scene, hud, tornado, plate, glow);
     BuildPausePanel(scene, gm);
     BuildExitDialog(scene, gm);
     gm.Loading = &BuildLoadingOverlay(scene);

@@ -1,6 +1,7 @@
 #include "world/ZoneStayBar.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/GameObject.h"
 #include "hazards/TornadoAI.h"
@@ -17,9 +18,10 @@ void ZoneStayBar::Update() {
     const hazards::TornadoAI* ai = tornado.Get();
     if (!ai) return;
     if (Slider* s = bar.Get()) s->SetValue(Progress(ai->dangerZoneTimerValue(), ai->threshold()));
-    if (GameObject* glow = highlight.Get()) {
-        if (glow->activeSelf() != ai->playerInside()) glow->SetActive(ai->playerInside());
-    }
+    const bool inside = ai->playerInside();
+    for (auto [shown, wanted] :
+         {std::pair{highlight.Get(), inside}, std::pair{plate.Get(), !inside}})
+        if (shown && shown->activeSelf() != wanted) shown->SetActive(wanted);
 }
 
 }  // namespace gf::world

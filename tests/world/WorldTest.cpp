@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/SceneManager.h"
+#include "hazards/PlayerHealth.h"
 #include "hazards/TornadoAI.h"
 #include "physics/Collider.h"
 #include "physics/Rigidbody.h"
@@ -202,6 +203,7 @@ TEST_F(LevelOne, RingAtTheZoneRadiusAndStayBarFillsThenEmpties) {
     EXPECT_EQ(radius, 75.0f);  // 80 less level 1's 5
     auto* bar = Find("zoneStayBar")->GetComponent<Slider>();
     EXPECT_FALSE(Active("zoneCounterGlow"));
+    EXPECT_TRUE(Active("zoneCounterPlate"));
     // Into the zone, away from the core, and stay there.
     GameObject* player = Find("player");
     auto park = [&](float distance) {
@@ -214,6 +216,7 @@ TEST_F(LevelOne, RingAtTheZoneRadiusAndStayBarFillsThenEmpties) {
         engine->Step(kFrame);
     }
     EXPECT_TRUE(Active("zoneCounterGlow"));
+    EXPECT_FALSE(Active("zoneCounterPlate"));
     EXPECT_NEAR(bar->value(), 1.1f / 2.1f, 0.03f);  // 5.5 s: 1.1 of the 2.1 units to pass
     EXPECT_EQ(Find("dangerZoneTimerText")->GetComponent<Text>()->text, "1/2 Sec");
     for (int i = 0; i < 30; ++i) {
@@ -221,7 +224,29 @@ TEST_F(LevelOne, RingAtTheZoneRadiusAndStayBarFillsThenEmpties) {
         engine->Step(kFrame);
     }
     EXPECT_FALSE(Active("zoneCounterGlow"));
+    EXPECT_TRUE(Active("zoneCounterPlate"));
     EXPECT_EQ(bar->value(), 0.0f);
+}
+
+TEST_F(LevelOne, TheRedRingMarksWhereTheCoreDestroys) {
+    auto* tornado = engine->scene().FindObjectOfType<hazards::TornadoAI>();
+    ASSERT_NE(tornado, nullptr);
+    StepFrames(*engine, 2);
+    const float radius = Find("CoreRing")->GetComponent<GroundRing>()->radius;
+    GameObject* player = Find("player");
+    auto* health = player->GetComponent<hazards::PlayerHealth>();
+    auto parkFor = [&](float distance, int frames) {
+        for (int i = 0; i < frames; ++i) {
+            const glm::vec3 c = tornado->transform().position();
+            player->transform().SetPosition(c + glm::vec3(0.0f, 1.0f, distance));
+            player->GetComponent<Rigidbody>()->SetVelocity(glm::vec3(0.0f));
+            engine->Step(kFrame);
+        }
+    };
+    parkFor(radius + 2.0f, 30);
+    EXPECT_FALSE(health->dead) << "just outside the red ring";
+    parkFor(radius - 2.0f, 2);
+    EXPECT_TRUE(health->dead) << "just inside it";
 }
 
 }  // namespace
