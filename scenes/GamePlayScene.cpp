@@ -41,6 +41,9 @@ using gameplay::GameManager;
 
 namespace {
 constexpr float kSpawnZ = -330.0f;  // near the south edge, facing the map (+z)
+// Half a coarse ground cell off the grid: on a cell edge the camera would look straight along
+// it, and the two big facets meeting under the car would show as a seam down the screen.
+constexpr float kSpawnX = 8.0f;
 // The zone's colour on the ground and in the HUD: the ring at its edge and the counter's glow
 // while the player is inside; the same on snow, grass and sand.
 constexpr glm::vec3 kZoneAmber{1.0f, 0.62f, 0.1f};
@@ -55,7 +58,7 @@ std::shared_ptr<const TerrainData> GamePlayTerrain() {
 
 glm::vec3 GamePlaySpawn() {
     const auto terrain = GamePlayTerrain();
-    return {0.0f, terrain->HeightAt(0.0f, kSpawnZ) + 0.6f, kSpawnZ};
+    return {kSpawnX, terrain->HeightAt(kSpawnX, kSpawnZ) + 0.6f, kSpawnZ};
 }
 
 namespace {
@@ -122,7 +125,7 @@ void BuildWorld(Scene& scene, GameManager& gm, const world::ChapterLook& look) {
     BuildScenery(scene, look, spawn.transform().position());
 
     GameObject& fixedView = scene.CreateObject("FixedCamera");
-    fixedView.transform().localPosition = {0.0f, 60.0f, kSpawnZ - 100.0f};
+    fixedView.transform().localPosition = {kSpawnX, 60.0f, kSpawnZ - 100.0f};
     fixedView.AddComponent<FixedCamera>();
 
     GameObject& camera = scene.CreateObject("MainCamera");

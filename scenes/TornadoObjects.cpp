@@ -26,7 +26,7 @@ constexpr int kRockPool = 5;
 GameObject& BuildWayPoints(Scene& scene) {
     const auto terrain = GamePlayTerrain();
     GameObject& holder = scene.CreateObject("WayPoints");
-    // Eight points in a fan ahead of the spawn point (0, -330), all well inside the map's edge
+    // Eight points in a fan ahead of the spawn point (8, -330), all well inside the map's edge
     // and within 35 degrees of the spawn's heading, so the tornado is in view at the start.
     const glm::vec2 points[] = {{0, -110},  {-141, -65}, {165, -44},  {-116, 105},
                                 {148, 126}, {-52, 268},  {-305, 140}, {310, 207}};
