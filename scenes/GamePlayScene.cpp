@@ -256,7 +256,7 @@ void BuildGamePlayScene(Scene& scene) {
                                  {0.96f, 0.97f, 1.0f, 0.55f}, &hud);
     GameObject& glow = AddPanel(scene, "zoneCounterGlow", {1090, 160}, {300, 56},
                                 glm::vec4(kZoneAmber, 0.8f), &hud);
-    GameObject& tornado = BuildTornado(scene, hud);
+    GameObject& tornado = BuildTornado(scene, hud, look.funnelShade);
     BuildZoneRings(scene, tornado, look);
     BuildZoneStay(scene, hud, tornado, plate, glow);
     BuildPausePanel(scene, gm);

@@ -55,7 +55,7 @@ Template RockTemplate() {
             }};
 }
 
-GameObject& BuildTornado(Scene& scene, GameObject& hud) {
+GameObject& BuildTornado(Scene& scene, GameObject& hud, float funnelShade) {
     GameObject& holder = BuildWayPoints(scene);
     GameObject& tornado = scene.CreateObject("tornado");
     auto& zone = tornado.AddComponent<SphereCollider>();
@@ -79,7 +79,7 @@ GameObject& BuildTornado(Scene& scene, GameObject& hud) {
     AddLabel(scene, "DangerLabel", "DANGER ZONE", {1090, 215}, {300, 46}, 28, &warning);
     warning.SetActive(false);
     ai.dangerImage = &warning;
-    BuildTornadoVisual(scene, tornado);
+    BuildTornadoVisual(scene, tornado, funnelShade);
     return tornado;
 }
 

@@ -10,8 +10,9 @@ class Scene;
 namespace gf::scenes {
 
 // The tornado of the gameplay scene: trigger zone, navigation agent, controller, the four
-// spinning visual layers, its waypoints, and its HUD (counter text, warning image).
-GameObject& BuildTornado(Scene& scene, GameObject& hud);
+// spinning visual layers (the funnel's bands darkened by `funnelShade`), its waypoints, and its
+// HUD (counter text, warning image).
+GameObject& BuildTornado(Scene& scene, GameObject& hud, float funnelShade);
 
 // A rock the tornado throws.
 Template RockTemplate();

@@ -109,7 +109,8 @@ MeshRenderer& Draw(GameObject& object, std::shared_ptr<const MeshData> mesh, glm
     return renderer;
 }
 
-GameObject& BuildFunnel(Scene& scene, GameObject& holder, const TornadoMeshes& meshes) {
+GameObject& BuildFunnel(Scene& scene, GameObject& holder, const TornadoMeshes& meshes,
+                        float shade) {
     GameObject& funnel = Child(scene, holder, "Funnel", glm::vec3(0.0f));
     auto& spin = funnel.AddComponent<hazards::TornadoFunnel>();
     spin.groundSpeed = -320.0f;
@@ -128,7 +129,8 @@ GameObject& BuildFunnel(Scene& scene, GameObject& holder, const TornadoMeshes& m
     for (std::size_t i = 0; i < meshes.bands.size(); ++i) {
         // Dusty brown at the ground, storm grey toward the cloud.
         const float t = static_cast<float>(i) / static_cast<float>(meshes.bands.size() - 1);
-        const glm::vec4 colour{0.5f - 0.08f * t, 0.47f - 0.03f * t, 0.44f + 0.03f * t, 0.55f};
+        const glm::vec4 colour(
+            glm::vec3(0.5f - 0.08f * t, 0.47f - 0.03f * t, 0.44f + 0.03f * t) * shade, 0.55f);
         GameObject& band = Child(scene, funnel, "Band" + std::to_string(i + 1), glm::vec3(0.0f));
         Draw(band, meshes.bands[i], colour);
         spin.bands.emplace_back(&band);
@@ -165,12 +167,12 @@ GameObject& BuildShards(Scene& scene, GameObject& holder) {
 
 }  // namespace
 
-void BuildTornadoVisual(Scene& scene, GameObject& tornado) {
+void BuildTornadoVisual(Scene& scene, GameObject& tornado, float funnelShade) {
     const bool full = !scene.engine().quality().lowDetail();
     const TornadoMeshes& meshes = Meshes(full);
     GameObject& holder = Child(scene, tornado, "TornadoVisual", glm::vec3(0.0f));
     auto& spin = holder.AddComponent<hazards::TornadoHolder>();
-    GameObject& funnel = BuildFunnel(scene, holder, meshes);
+    GameObject& funnel = BuildFunnel(scene, holder, meshes, funnelShade);
     GameObject& cloud = BuildCloud(scene, holder, meshes);
     GameObject& cone = Child(scene, holder, "Cone", glm::vec3(0.0f));
     Draw(cone, meshes.core, {0.3f, 0.3f, 0.33f, 0.7f});

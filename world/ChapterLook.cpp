@@ -62,6 +62,7 @@ ChapterLook Desert() {
     c.bank = {0.7f, 0.46f, 0.32f, 1};  // red rock walls
     c.dust = {0.55f, 0.42f, 0.3f, 0.8f};
     c.track = {0.55f, 0.4f, 0.25f, 0.45f};
+    c.funnelShade = 0.68f;  // against the beige sky
     return c;
 }
 

@@ -41,6 +41,8 @@ struct ChapterLook {
     glm::vec4 bank{0.93f, 0.95f, 1.0f, 1};  // the map's edge
     glm::vec4 dust{0.42f, 0.36f, 0.32f, 0.8f};
     glm::vec4 track{0.55f, 0.6f, 0.74f, 0.32f};  // tyre tracks
+    // The tornado's bands are darkened by this where the sky is as pale as they are.
+    float funnelShade = 1.0f;
 
     // Chapter of a level number (1-based; out-of-range numbers take the nearest chapter).
     static ChapterLook ForLevel(int level);
