@@ -333,8 +333,8 @@ SceneRenderer::LitUniforms SceneRenderer::UseLit(const Detail& detail, const Wor
     glUniform3fv(lit.Uniform("uEye"), 1, glm::value_ptr(view.eye));
     glUniform3fv(lit.Uniform("uFog"), 1, glm::value_ptr(look.sky));
     glUniform1f(lit.Uniform("uFogDensity"), look.fogDensity);
-    return {lit.Uniform("uModel"), lit.Uniform("uNormal"), lit.Uniform("uColor"),
-            lit.Uniform("uUnlit")};
+    return {lit.Uniform("uModel"), lit.Uniform("uNormal"),     lit.Uniform("uColor"),
+            lit.Uniform("uUnlit"), lit.Uniform("uFogDensity"), look.fogDensity};
 }
 
 void SceneRenderer::DrawItem(const LitUniforms& lit, const Item& item) {
@@ -343,6 +343,7 @@ void SceneRenderer::DrawItem(const LitUniforms& lit, const Item& item) {
     glUniformMatrix3fv(lit.normal, 1, GL_FALSE, glm::value_ptr(normal));
     glUniform4fv(lit.color, 1, glm::value_ptr(item.mesh->color));
     glUniform1i(lit.unlit, item.mesh->unlit ? 1 : 0);
+    glUniform1f(lit.fogDensity, lit.density * item.mesh->haze);
     switch (item.mesh->primitive) {
         case Primitive::Box:
             box_->Draw();

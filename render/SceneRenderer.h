@@ -75,7 +75,8 @@ class SceneRenderer {
                       std::vector<Item>& opaque, std::vector<Item>& translucent) const;
     // The lit program, set up for this frame: where its per-item uniforms are.
     struct LitUniforms {
-        int model, normal, color, unlit;
+        int model, normal, color, unlit, fogDensity;
+        float density;  // the fog's, for a renderer whose haze is 1
     };
     LitUniforms UseLit(const Detail& detail, const WorldLook& look, const View& view) const;
     void DrawItem(const LitUniforms& lit, const Item& item);

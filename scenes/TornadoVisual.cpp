@@ -99,6 +99,8 @@ GameObject& Child(Scene& scene, GameObject& parent, const std::string& name, glm
 }
 
 // Dust and cloud are drawn unlit: a lit lump's dark underside reads as solid, not as vapour.
+// Every layer takes half the fog, so the storm stands out from the sky long before the
+// landmarks at its distance do.
 MeshRenderer& Draw(GameObject& object, std::shared_ptr<const MeshData> mesh, glm::vec4 colour,
                    bool unlit = false) {
     auto& renderer = object.AddComponent<MeshRenderer>();
@@ -106,6 +108,7 @@ MeshRenderer& Draw(GameObject& object, std::shared_ptr<const MeshData> mesh, glm
     renderer.mesh = std::move(mesh);
     renderer.color = colour;
     renderer.unlit = unlit;
+    renderer.haze = 0.5f;
     return renderer;
 }
 

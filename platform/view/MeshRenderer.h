@@ -25,6 +25,7 @@ class MeshRenderer : public Component {
     glm::quat rotation{1, 0, 0, 0};
     glm::vec4 color{0.8f, 0.8f, 0.8f, 1.0f};
     bool unlit = false;
+    float haze = 1.0f;  // the share of the fog's thickness it takes (less: it shows from further)
     std::shared_ptr<const TerrainData> terrain;  // for Primitive::Heightfield
     std::shared_ptr<const MeshData> mesh;        // for Primitive::Mesh
 };

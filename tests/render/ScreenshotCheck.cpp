@@ -14,6 +14,8 @@
 //   screenshot_check start ON OFF        the start of a level: the direction arrow's yellow, with
 //                                        its black outline, over the car in the middle of the
 //                                        frame, and the tornado somewhere in view
+//   screenshot_check storm ON OFF        the tornado far off at a level's start stands out
+//                                        from the sky: strongly changed pixels above the ground
 #include <stb_image.h>
 
 #include <algorithm>
@@ -293,6 +295,23 @@ int Start(const char* on, const char* off) {
     return failures ? 1 : 0;
 }
 
+// The tornado far off at the start, against a sky of its own pale hue (the desert's): the
+// pictures with and without it differ strongly, not only faintly, somewhere above the ground.
+int Storm(const char* on, const char* off) {
+    const Picture a = Load(on), b = Load(off);
+    Check(a.w == b.w && a.h == b.h, "pictures of the same size");
+    int strong = 0, all = 0;
+    for (int y = 0; y < a.h * 2 / 3; ++y)
+        for (int x = 0; x < a.w; ++x, ++all) {
+            const unsigned char *p = a.At(x, y), *q = b.At(x, y);
+            strong += std::abs(p[0] - q[0]) + std::abs(p[1] - q[1]) + std::abs(p[2] - q[2]) > 120;
+        }
+    const double share = static_cast<double>(strong) / all;
+    Check(share > 0.012, "tornado standing out from the sky at the start (" +
+                             std::to_string(share * 100) + "% of the upper frame)");
+    return failures ? 1 : 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -304,8 +323,10 @@ int main(int argc, char** argv) {
     if (mode == "popin" && argc == 3) return PopIn(argv[2]);
     if (mode == "shapes" && argc >= 5) return Shapes(argv[2], argc - 3, argv + 3);
     if (mode == "start" && argc == 4) return Start(argv[2], argv[3]);
+    if (mode == "storm" && argc == 4) return Storm(argv[2], argv[3]);
     std::fprintf(stderr,
                  "usage: screenshot_check hud FILE | tornado ON OFF | levels FILE | "
-                 "dialog FILE | popin FILE | shapes EMPTY FILE... | start ON OFF\n");
+                 "dialog FILE | popin FILE | shapes EMPTY FILE... | start ON OFF | "
+                 "storm ON OFF\n");
     return 2;
 }

@@ -10,8 +10,9 @@ foreach(shot tornado_on tornado_off level_selection exit_dialog exit_popin level
     message(FATAL_ERROR "screenshot ${shot} failed (${code}):\n${out}${err}")
   endif()
 endforeach()
-# The start of level 1 again at the low detail tier, which shades the world faceted.
-foreach(shot level_start level_start_off)
+# The start of level 1 again at the low detail tier, which shades the world faceted; and of a
+# desert level, whose sky is as pale as the tornado.
+foreach(shot level_start level_start_off desert_start desert_start_off)
   file(REMOVE_RECURSE ${OUT}/data-${shot}_low)
   execute_process(COMMAND ${run} --quality 0 --script ${SCRIPTS}/${shot}.txt
                           --screenshot ${OUT}/${shot}_low.png --data-dir ${OUT}/data-${shot}_low
@@ -43,7 +44,8 @@ set(failed FALSE)
 foreach(check "hud;tornado_on" "tornado;tornado_on;tornado_off" "levels;level_selection"
               "dialog;exit_dialog" "popin;exit_popin"
               "shapes;garage_empty;garage_0;garage_1;garage_2;garage_3;garage_4"
-              "start;level_start;level_start_off" "start;level_start_low;level_start_off_low")
+              "start;level_start;level_start_off" "start;level_start_low;level_start_off_low"
+              "storm;desert_start_low;desert_start_off_low")
   list(POP_FRONT check mode)
   list(TRANSFORM check PREPEND ${OUT}/)
   list(TRANSFORM check APPEND .png)
