@@ -14,6 +14,7 @@
 #include "scenes/UiBuilders.h"
 #include "scenes/VehicleTemplates.h"
 #include "ui/Button.h"
+#include "ui/Image.h"
 #include "ui/Slider.h"
 #include "ui/Text.h"
 #include "vehicle/FixedCamera.h"
@@ -28,6 +29,7 @@
 #include "world/ArrowFacing.h"
 #include "world/ChapterLook.h"
 #include "world/DangerZoneRing.h"
+#include "world/HealthFlash.h"
 #include "world/MapBoundary.h"
 #include "world/SceneryKit.h"
 #include "world/SceneryScatter.h"
@@ -196,6 +198,10 @@ GameObject& BuildHud(Scene& scene, GameManager& gm) {
     AddLabel(scene, "HealthLabel", "HEALTH", {190, 30}, {160, 24}, 18, &hud)
         .GetComponent<Text>()
         ->color = kSkyInk;
+    // A red halo round the bar, flashed by each hit; made first, so it is drawn behind it.
+    GameObject& halo =
+        AddPanel(scene, "healthFlash", {290, 60}, {380, 46}, {1.0f, 0.2f, 0.15f, 0.9f}, &hud);
+    halo.SetActive(false);
     GameObject& health =
         AddPanel(scene, "healthSLider", {290, 60}, {360, 26}, {0.2f, 0.05f, 0.05f, 0.85f}, &hud);
     auto& bar = health.AddComponent<Slider>();
@@ -203,6 +209,9 @@ GameObject& BuildHud(Scene& scene, GameManager& gm) {
     bar.maxValue = 150.0f;
     bar.SetValue(150.0f);
     gm.healthSLider = &bar;
+    auto& flash = hud.AddComponent<world::HealthFlash>();
+    flash.health = &bar;
+    flash.flash = halo.GetComponent<Image>();
     gm.timeText =
         AddLabel(scene, "timeText", "", {640, 40}, {200, 40}, 30, &hud).GetComponent<Text>();
     gm.MissionText =

@@ -6,6 +6,7 @@
 #include "physics/Collider.h"
 #include "physics/Rigidbody.h"
 #include "support/GamePlayFixture.h"
+#include "ui/Image.h"
 #include "ui/Slider.h"
 #include "ui/Text.h"
 #include "view/Camera.h"
@@ -226,6 +227,22 @@ TEST_F(LevelOne, RingAtTheZoneRadiusAndStayBarFillsThenEmpties) {
     EXPECT_FALSE(Active("zoneCounterGlow"));
     EXPECT_TRUE(Active("zoneCounterPlate"));
     EXPECT_EQ(bar->value(), 0.0f);
+}
+
+TEST_F(LevelOne, AHitFlashesTheHealthBarsHaloWhichFadesOut) {
+    StepFrames(*engine, 30);
+    EXPECT_FALSE(Active("healthFlash")) << "the vehicle's bar set up at the spawn is no hit";
+    auto* health = Find("player")->GetComponent<hazards::PlayerHealth>();
+    auto* halo = Find("healthFlash")->GetComponent<Image>();
+    health->TakeDamage(20.0f);
+    StepFrames(*engine, 1);
+    EXPECT_TRUE(Active("healthFlash"));
+    const float bright = halo->color.w;
+    EXPECT_GT(bright, 0.8f);
+    StepFrames(*engine, 15);
+    EXPECT_LT(halo->color.w, bright * 0.7f) << "fading";
+    StepFrames(*engine, 30);
+    EXPECT_FALSE(Active("healthFlash"));
 }
 
 TEST_F(LevelOne, TheRedRingMarksWhereTheCoreDestroys) {
