@@ -70,6 +70,11 @@ void TornadoAI::SetupWayPoints() {
     transform().SetPosition(wayPoints[static_cast<std::size_t>(start)]->transform().position());
 }
 
+float TornadoAI::zoneRadius() const {
+    const SphereCollider* zone = dangerRadius.Get();
+    return zone ? zone->radius : 0.0f;
+}
+
 void TornadoAI::SetupLevel() {
     if (SphereCollider* zone = dangerRadius.Get())
         zone->SetRadius(zone->radius - static_cast<float>(LevelInfo::radius));

@@ -36,6 +36,9 @@ class TornadoAI : public Component {
     // Read-outs for the HUD, tools and tests.
     float dangerZoneTimerValue() const { return dangerZoneTimer; }
     bool playerInside() const { return targetSpotted; }
+    // From the centre to the vehicle, as of the last frame it was inside; and the zone's radius.
+    float playerDistance() const { return distanceFromPlayer; }
+    float zoneRadius() const;
     float threshold() const { return levelTime; }
     GameObject* currentTarget() const { return targetDestination.Get(); }
     const std::vector<Ref<GameObject>>& rocks() const { return RockList; }

@@ -1,10 +1,15 @@
 #include "world/ZoneStayBar.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
 #include <utility>
 
 #include "core/GameObject.h"
+#include "engine/Engine.h"
 #include "hazards/TornadoAI.h"
+#include "services/FrameClock.h"
+#include "ui/Image.h"
 #include "ui/Slider.h"
 
 namespace gf::world {
@@ -12,6 +17,17 @@ namespace gf::world {
 float ZoneStayBar::Progress(float counter, float threshold) {
     // The win comes when the counter passes the threshold + 0.1.
     return std::clamp(counter / std::max(0.1f, threshold + 0.1f), 0.0f, 1.0f);
+}
+
+float ZoneStayBar::GlowShare(float distance, float radius, double seconds) const {
+    if (radius - distance > edgeWarning) return 1.0f;
+    const double wave = std::cos(seconds * 2.0 * std::numbers::pi * 3.0);
+    return static_cast<float>(0.6 + 0.4 * wave);
+}
+
+void ZoneStayBar::Start() {
+    if (const GameObject* glow = highlight.Get())
+        if (const Image* image = glow->GetComponent<Image>()) glowAlpha_ = image->color.w;
 }
 
 void ZoneStayBar::Update() {
@@ -22,6 +38,10 @@ void ZoneStayBar::Update() {
     for (auto [shown, wanted] :
          {std::pair{highlight.Get(), inside}, std::pair{plate.Get(), !inside}})
         if (shown && shown->activeSelf() != wanted) shown->SetActive(wanted);
+    if (GameObject* glow = highlight.Get(); glow && inside)
+        if (Image* image = glow->GetComponent<Image>())
+            image->color.w = glowAlpha_ * GlowShare(ai->playerDistance(), ai->zoneRadius(),
+                                                    engine().time().time());
 }
 
 }  // namespace gf::world

@@ -42,6 +42,18 @@ TEST(ZoneStayBarTest, FillsTowardTheWinAndStaysWithinTheBar) {
             << counter << " of " << threshold;
 }
 
+TEST(ZoneStayBarTest, GlowSteadyDeepInsideBlinkingNearTheEdge) {
+    world::ZoneStayBar stay;  // warns within 12 units of the edge
+    const std::tuple<float, double, float> cases[] = {
+        {40.0f, 1.0 / 6.0, 1.0f},   // 35 inside: steady
+        {70.0f, 0.0, 1.0f},         // 5 inside: bright at the blink's top
+        {70.0f, 1.0 / 6.0, 0.2f},   // and dim half a blink later
+        {80.0f, 1.0 / 6.0, 0.2f}};  // past the edge, not yet out
+    for (const auto& [distance, seconds, share] : cases)
+        EXPECT_NEAR(stay.GlowShare(distance, 75.0f, seconds), share, 1e-4f)
+            << distance << " at " << seconds << " s";
+}
+
 TEST(GroundMarksTest, NewestReplaceOldestWhenFull) {
     GroundMarks marks;
     marks.capacity = 3;
@@ -220,6 +232,15 @@ TEST_F(LevelOne, RingAtTheZoneRadiusAndStayBarFillsThenEmpties) {
     EXPECT_FALSE(Active("zoneCounterPlate"));
     EXPECT_NEAR(bar->value(), 1.1f / 2.1f, 0.03f);  // 5.5 s: 1.1 of the 2.1 units to pass
     EXPECT_EQ(Find("dangerZoneTimerText")->GetComponent<Text>()->text, "1/2 Sec");
+    const Image* glow = Find("zoneCounterGlow")->GetComponent<Image>();
+    const float steady = glow->color.w;
+    float dimmest = steady;
+    for (int i = 0; i < 20; ++i) {  // near the edge the glow blinks
+        park(radius - 5.0f);
+        engine->Step(kFrame);
+        dimmest = std::min(dimmest, glow->color.w);
+    }
+    EXPECT_LT(dimmest, steady * 0.5f);
     for (int i = 0; i < 30; ++i) {
         park(200.0f);
         engine->Step(kFrame);
