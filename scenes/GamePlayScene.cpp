@@ -133,7 +133,9 @@ void BuildWorld(Scene& scene, GameManager& gm, const world::ChapterLook& look) {
     GameObject& camera = scene.CreateObject("MainCamera");
     camera.transform().localPosition = spawn.transform().position() + glm::vec3(0, 3, -7);
     camera.AddComponent<Camera>();
-    camera.AddComponent<FollowCamera>();
+    // Aimed well above the roof: the funnel stays in view up to its cloud, the vehicle in the
+    // lower half of the frame.
+    camera.AddComponent<FollowCamera>().lookHeight = 2.4f;
     camera.AddComponent<gameplay::FollowCameraSpawnLink>();
 
     GameObject& effects = scene.CreateObject("GroundEffects");
