@@ -63,6 +63,19 @@ double Share(const Picture& p, int x0, int y0, int x1, int y1, Test test) {
     return all ? static_cast<double>(hit) / all : 0.0;
 }
 
+// Share of pixels in the rect [x0, x1) x [0, y1) where two pictures differ by more than
+// `threshold` (the sum over red, green and blue).
+double ChangedShare(const Picture& a, const Picture& b, int x0, int x1, int y1, int threshold) {
+    int changed = 0, all = 0;
+    for (int y = 0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x, ++all) {
+            const unsigned char *p = a.At(x, y), *q = b.At(x, y);
+            changed +=
+                std::abs(p[0] - q[0]) + std::abs(p[1] - q[1]) + std::abs(p[2] - q[2]) > threshold;
+        }
+    return all ? static_cast<double>(changed) / all : 0.0;
+}
+
 int Hud(const char* file) {
     const Picture p = Load(file);
     Check(p.w == 1280 && p.h == 720, "picture is 1280x720");
@@ -203,13 +216,8 @@ int PopIn(const char* file) {
 int Tornado(const char* on, const char* off) {
     const Picture a = Load(on), b = Load(off);
     Check(a.w == b.w && a.h == b.h, "pictures of the same size");
-    int differ = 0, all = 0;
-    for (int y = 0; y < a.h; ++y)
-        for (int x = a.w / 3; x < 2 * a.w / 3; ++x, ++all) {
-            const unsigned char *p = a.At(x, y), *q = b.At(x, y);
-            differ += std::abs(p[0] - q[0]) + std::abs(p[1] - q[1]) + std::abs(p[2] - q[2]) > 60;
-        }
-    const double share = static_cast<double>(differ) / all;
+    if (failures) return 1;
+    const double share = ChangedShare(a, b, a.w / 3, 2 * a.w / 3, a.h, 60);
     Check(share > 0.05, "tornado visible in the centre third of the width (" +
                             std::to_string(share * 100) + "% of it)");
     return failures ? 1 : 0;
@@ -283,13 +291,7 @@ int Start(const char* on, const char* off) {
                     }
     Check(edges > 150, "arrow outlined in black (" + std::to_string(edges) + " edge pixels)");
     // The tornado: the two pictures differ clearly above the ground's near half.
-    int differ = 0, all = 0;
-    for (int y = 0; y < a.h * 2 / 3; ++y)
-        for (int x = 0; x < a.w; ++x, ++all) {
-            const unsigned char *p = a.At(x, y), *q = b.At(x, y);
-            differ += std::abs(p[0] - q[0]) + std::abs(p[1] - q[1]) + std::abs(p[2] - q[2]) > 60;
-        }
-    const double share = static_cast<double>(differ) / all;
+    const double share = ChangedShare(a, b, 0, a.w, a.h * 2 / 3, 60);
     Check(share > 0.01,
           "tornado in view at the start (" + std::to_string(share * 100) + "% of the upper frame)");
     return failures ? 1 : 0;
@@ -300,13 +302,8 @@ int Start(const char* on, const char* off) {
 int Storm(const char* on, const char* off) {
     const Picture a = Load(on), b = Load(off);
     Check(a.w == b.w && a.h == b.h, "pictures of the same size");
-    int strong = 0, all = 0;
-    for (int y = 0; y < a.h * 2 / 3; ++y)
-        for (int x = 0; x < a.w; ++x, ++all) {
-            const unsigned char *p = a.At(x, y), *q = b.At(x, y);
-            strong += std::abs(p[0] - q[0]) + std::abs(p[1] - q[1]) + std::abs(p[2] - q[2]) > 120;
-        }
-    const double share = static_cast<double>(strong) / all;
+    if (failures) return 1;
+    const double share = ChangedShare(a, b, 0, a.w, a.h * 2 / 3, 120);
     Check(share > 0.012, "tornado standing out from the sky at the start (" +
                              std::to_string(share * 100) + "% of the upper frame)");
     return failures ? 1 : 0;
