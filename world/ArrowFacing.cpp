@@ -23,7 +23,8 @@ float ArrowFacing::RiseFor(const glm::vec3& pointing, const glm::vec3& viewing) 
 }
 
 void ArrowFacing::LateUpdate() {
-    const Camera* camera = scene().FindObjectOfType<Camera>();
+    if (!camera_) camera_ = scene().FindObjectOfType<Camera>();
+    const Camera* camera = camera_.Get();
     const Transform* arrow = transform().parent();
     if (!camera || !arrow) return;
     const Transform& eye = camera->transform();

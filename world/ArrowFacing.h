@@ -3,6 +3,11 @@
 #include <glm/glm.hpp>
 
 #include "core/Component.h"
+#include "core/Ref.h"
+
+namespace gf {
+class Camera;
+}
 
 namespace gf::world {
 
@@ -23,6 +28,9 @@ class ArrowFacing : public Component {
 
   protected:
     void LateUpdate() override;
+
+  private:
+    Ref<Camera> camera_;  // found at the first frame, and again should it go
 };
 
 }  // namespace gf::world
