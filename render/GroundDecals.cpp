@@ -110,12 +110,12 @@ void AddRing(std::vector<ColouredVertex>& v, std::vector<unsigned>& idx, const T
                                     static_cast<float>(segments);
         const float a1 = a0 + 2.0f * std::numbers::pi_v<float> / static_cast<float>(segments);
         if (ArcOutsideView(viewProj, ground, ring, a0, a1)) continue;
-        if (gap >= 0.15f) {  // else a break in the band
+        if (gap >= 0.06f) {  // else a break in the band
             // Soft on both sides: clear at the inner and outer edges, dusty along the middle.
             const float inner = ring.radius - ring.width * (0.45f + 0.25f * Hash01(i * 7 + 2));
             const float outer = ring.radius + ring.width * (0.45f + 0.25f * Hash01(i * 7 + 3));
             glm::vec4 dusty = ring.colour, clear = ring.colour;
-            dusty.w *= 0.5f + 0.4f * gap;
+            dusty.w *= 0.75f + 0.25f * gap;
             clear.w = 0.0f;
             const auto first = static_cast<unsigned>(v.size());
             for (float a : {a0, a1})
