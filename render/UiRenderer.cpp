@@ -181,8 +181,8 @@ void UiRenderer::DrawWidget(ImDrawList& list, const GameObject& object, const Ca
     if (const Slider* slider = object.GetComponent<Slider>();
         slider && slider->isActiveAndEnabled()) {
         const float f = glm::clamp(slider->normalizedValue(), 0.0f, 1.0f);
-        const glm::vec4 fill =
-            glm::mix(glm::vec4(0.9f, 0.15f, 0.1f, 1), glm::vec4(0.2f, 0.85f, 0.3f, 1), f);
+        const glm::vec4 fill = slider->fill.value_or(
+            glm::mix(glm::vec4(0.9f, 0.15f, 0.1f, 1), glm::vec4(0.2f, 0.85f, 0.3f, 1), f));
         if (f > 0.0f)
             FillRounded(list, fills_, min, ImVec2(min.x + (max.x - min.x) * f, max.y), Colour(fill),
                         rounding);

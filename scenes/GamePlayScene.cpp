@@ -184,6 +184,7 @@ void BuildZoneStay(Scene& scene, GameObject& hud, GameObject& tornado, GameObjec
         AddPanel(scene, "zoneStayBar", {868, 160}, {150, 24}, {0.1f, 0.1f, 0.12f, 0.7f}, &hud);
     auto& slider = bar.AddComponent<Slider>();
     slider.SetValue(0.0f);
+    slider.fill = glm::vec4(kZoneAmber, 1.0f);  // the zone's colour: red would read as damage
     auto& stay = hud.AddComponent<world::ZoneStayBar>();
     stay.tornado = tornado.GetComponent<hazards::TornadoAI>();
     stay.bar = &slider;
