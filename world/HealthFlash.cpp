@@ -31,8 +31,7 @@ void HealthFlash::Update() {
     lastMax_ = bar->maxValue;
     left_ = std::max(0.0f, left_ - static_cast<float>(engine().time().deltaTime()));
     panel->color.w = OpacityAt(left_);
-    if (panel->gameObject().activeSelf() != (left_ > 0.0f))
-        panel->gameObject().SetActive(left_ > 0.0f);
+    panel->gameObject().SetActive(left_ > 0.0f);
 }
 
 }  // namespace gf::world

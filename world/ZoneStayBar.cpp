@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
-#include <utility>
 
 #include "core/GameObject.h"
 #include "engine/Engine.h"
@@ -26,8 +25,8 @@ float ZoneStayBar::GlowShare(float distance, float radius, double seconds) const
 }
 
 void ZoneStayBar::Start() {
-    if (const GameObject* glow = highlight.Get())
-        if (const Image* image = glow->GetComponent<Image>()) glowAlpha_ = image->color.w;
+    if (GameObject* glow = highlight.Get()) glowImage_ = glow->GetComponent<Image>();
+    if (const Image* image = glowImage_.Get()) glowAlpha_ = image->color.w;
 }
 
 void ZoneStayBar::Update() {
@@ -35,13 +34,11 @@ void ZoneStayBar::Update() {
     if (!ai) return;
     if (Slider* s = bar.Get()) s->SetValue(Progress(ai->dangerZoneTimerValue(), ai->threshold()));
     const bool inside = ai->playerInside();
-    for (auto [shown, wanted] :
-         {std::pair{highlight.Get(), inside}, std::pair{plate.Get(), !inside}})
-        if (shown && shown->activeSelf() != wanted) shown->SetActive(wanted);
-    if (GameObject* glow = highlight.Get(); glow && inside)
-        if (Image* image = glow->GetComponent<Image>())
-            image->color.w = glowAlpha_ * GlowShare(ai->playerDistance(), ai->zoneRadius(),
-                                                    engine().time().time());
+    if (GameObject* glow = highlight.Get()) glow->SetActive(inside);
+    if (GameObject* pale = plate.Get()) pale->SetActive(!inside);
+    if (Image* image = glowImage_.Get(); image && inside)
+        image->color.w =
+            glowAlpha_ * GlowShare(ai->playerDistance(), ai->zoneRadius(), engine().time().time());
 }
 
 }  // namespace gf::world

@@ -4,8 +4,9 @@
 #include "core/Ref.h"
 
 namespace gf {
+class Image;
 class Slider;
-}
+}  // namespace gf
 
 namespace gf::hazards {
 class TornadoAI;
@@ -37,7 +38,8 @@ class ZoneStayBar : public Component {
     void Update() override;
 
   private:
-    float glowAlpha_ = 1.0f;  // the glow's own opacity, as built
+    Ref<Image> glowImage_;    // the highlight's panel
+    float glowAlpha_ = 1.0f;  // its own opacity, as built
 };
 
 }  // namespace gf::world
