@@ -332,7 +332,7 @@ SceneRenderer::LitUniforms SceneRenderer::UseLit(const Detail& detail, const Wor
     glUniform3fv(lit.Uniform("uBounce"), 1, glm::value_ptr(bounce));
     glUniform3fv(lit.Uniform("uEye"), 1, glm::value_ptr(view.eye));
     glUniform3fv(lit.Uniform("uFog"), 1, glm::value_ptr(look.sky));
-    glUniform1f(lit.Uniform("uFogDensity"), look.fogDensity);
+    // The fog's density is set with each item, scaled by its haze.
     return {lit.Uniform("uModel"), lit.Uniform("uNormal"),     lit.Uniform("uColor"),
             lit.Uniform("uUnlit"), lit.Uniform("uFogDensity"), look.fogDensity};
 }
