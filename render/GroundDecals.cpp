@@ -10,6 +10,7 @@
 #include "core/Scene.h"
 #include "physics/Terrain.h"
 #include "render/FrustumCull.h"
+#include "render/TerrainMesh.h"
 #include "view/BlobShadow.h"
 #include "view/GroundMarks.h"
 #include "view/GroundRing.h"
@@ -22,37 +23,33 @@ namespace {
 constexpr float kLift = 0.08f;  // above the ground, against flicker
 constexpr int kDiscSegments = 10;
 
-float GroundAt(const TerrainData* ground, float x, float z, float fallback) {
-    return ground ? ground->HeightAt(x, z) : fallback;
-}
-
 // A disc darkest in the middle, fading out at its rim.
-void AddDisc(std::vector<ColouredVertex>& v, std::vector<unsigned>& idx, const TerrainData* ground,
+void AddDisc(std::vector<ColouredVertex>& v, std::vector<unsigned>& idx, const DrawnGround& ground,
              glm::vec2 centre, float radius, float darkness, float fallbackY) {
     const auto first = static_cast<unsigned>(v.size());
     const glm::vec4 dark(0.05f, 0.06f, 0.1f, darkness), clear(0.05f, 0.06f, 0.1f, 0.0f);
     v.push_back(
-        {{centre.x, GroundAt(ground, centre.x, centre.y, fallbackY) + kLift, centre.y}, dark});
+        {{centre.x, ground.HeightAt(centre.x, centre.y, fallbackY) + kLift, centre.y}, dark});
     for (int i = 0; i < kDiscSegments; ++i) {
         const float a = 2.0f * std::numbers::pi_v<float> * static_cast<float>(i) / kDiscSegments;
         const glm::vec2 p = centre + radius * glm::vec2(std::cos(a), std::sin(a));
-        v.push_back({{p.x, GroundAt(ground, p.x, p.y, fallbackY) + kLift, p.y}, clear});
+        v.push_back({{p.x, ground.HeightAt(p.x, p.y, fallbackY) + kLift, p.y}, clear});
     }
     for (int i = 0; i < kDiscSegments; ++i)
         idx.insert(idx.end(), {first, first + 1 + static_cast<unsigned>(i),
                                first + 1 + static_cast<unsigned>((i + 1) % kDiscSegments)});
 }
 
-void AddQuad(std::vector<ColouredVertex>& v, std::vector<unsigned>& idx, const TerrainData* ground,
+void AddQuad(std::vector<ColouredVertex>& v, std::vector<unsigned>& idx, const DrawnGround& ground,
              const GroundQuad& q, float fallbackY) {
     const auto first = static_cast<unsigned>(v.size());
     for (const glm::vec2& c : q.corners)
-        v.push_back({{c.x, GroundAt(ground, c.x, c.y, fallbackY) + kLift, c.y}, q.colour});
+        v.push_back({{c.x, ground.HeightAt(c.x, c.y, fallbackY) + kLift, c.y}, q.colour});
     idx.insert(idx.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
 }
 
 // Whether a mark on the ground lies within `distance` of the eye and in view.
-bool QuadInView(const glm::mat4& viewProj, const TerrainData* ground, const glm::vec3& eye,
+bool QuadInView(const glm::mat4& viewProj, const DrawnGround& ground, const glm::vec3& eye,
                 const GroundQuad& q, float distance) {
     glm::vec2 lo = q.corners[0], hi = q.corners[0];
     for (const glm::vec2& c : q.corners) {
@@ -62,7 +59,7 @@ bool QuadInView(const glm::mat4& viewProj, const TerrainData* ground, const glm:
     const glm::vec2 mid = (lo + hi) * 0.5f;
     const glm::vec2 off = mid - glm::vec2(eye.x, eye.z);
     if (glm::dot(off, off) > distance * distance) return false;
-    const float y = GroundAt(ground, mid.x, mid.y, 0.0f);
+    const float y = ground.HeightAt(mid.x, mid.y, 0.0f);
     const float rise = 1.0f + glm::length(hi - lo);  // the ground's rise over the quad
     return !BoxOutsideView(viewProj, {lo.x, y - rise, lo.y}, {hi.x, y + rise, hi.y});
 }
@@ -76,7 +73,7 @@ float Hash01(int n) {
 }
 
 // Whether the piece of a ring between two angles lies wholly outside the view.
-bool ArcOutsideView(const glm::mat4& viewProj, const TerrainData* ground, const GroundRing& ring,
+bool ArcOutsideView(const glm::mat4& viewProj, const DrawnGround& ground, const GroundRing& ring,
                     float a0, float a1) {
     const glm::vec3 at = ring.transform().position();
     const float reach = ring.width * 0.7f + 1.0f;  // the band and the clods beyond it
@@ -88,13 +85,13 @@ bool ArcOutsideView(const glm::mat4& viewProj, const TerrainData* ground, const 
             hi = glm::max(hi, p);
         }
     const glm::vec2 mid = (lo + hi) * 0.5f;
-    const float y = GroundAt(ground, mid.x, mid.y, at.y);
+    const float y = ground.HeightAt(mid.x, mid.y, at.y);
     const float rise = 6.0f + glm::length(hi - lo);  // the ground's rise over the piece
     return BoxOutsideView(viewProj, {lo.x, y - rise, lo.y}, {hi.x, y + rise, hi.y});
 }
 
 // A broken band of dust at the ring's radius with clods of debris strewn over it; it turns.
-void AddRing(std::vector<ColouredVertex>& v, std::vector<unsigned>& idx, const TerrainData* ground,
+void AddRing(std::vector<ColouredVertex>& v, std::vector<unsigned>& idx, const DrawnGround& ground,
              const GroundRing& ring, double seconds, const glm::mat4& viewProj, float density,
              int clods) {
     const glm::vec3 at = ring.transform().position();
@@ -122,7 +119,7 @@ void AddRing(std::vector<ColouredVertex>& v, std::vector<unsigned>& idx, const T
                 for (const auto& [r, c] : {std::pair{inner, clear}, std::pair{ring.radius, dusty},
                                            std::pair{outer, clear}}) {
                     const glm::vec2 p = point(a, r);
-                    v.push_back({{p.x, GroundAt(ground, p.x, p.y, at.y) + kLift, p.y}, c});
+                    v.push_back({{p.x, ground.HeightAt(p.x, p.y, at.y) + kLift, p.y}, c});
                 }
             for (unsigned k = 0; k < 2; ++k)
                 idx.insert(idx.end(), {first + k, first + k + 1, first + k + 4, first + k,
@@ -145,6 +142,11 @@ void AddRing(std::vector<ColouredVertex>& v, std::vector<unsigned>& idx, const T
 }
 
 }  // namespace
+
+float DrawnGround::HeightAt(float x, float z, float fallback) const {
+    if (!data) return fallback;
+    return data->HeightAt(x, z, mesh ? mesh->DrawnStep(x, z) : 1);
+}
 
 GroundDecals::GroundDecals()
     : program_(ColouredMesh::kVertexShader, ColouredMesh::kFragmentShader) {}
@@ -185,7 +187,7 @@ void GroundDecals::DrawSceneryShadows(const SceneryBatch& batch, const TerrainDa
             std::vector<ColouredVertex> v;
             std::vector<unsigned> idx;
             for (const GroundShadow* s : list)
-                AddDisc(v, idx, &ground, s->centre, s->radius, 0.42f, 0);
+                AddDisc(v, idx, {&ground, nullptr}, s->centre, s->radius, 0.42f, 0);
             built.cells.push_back({std::make_unique<ColouredMesh>(v, idx),
                                    (glm::vec2(key.first, key.second) + 0.5f) * kCellSize});
         }
@@ -197,7 +199,7 @@ void GroundDecals::DrawSceneryShadows(const SceneryBatch& batch, const TerrainDa
     End();
 }
 
-void GroundDecals::DrawMarks(Scene& scene, const TerrainData* ground, const glm::mat4& viewProj,
+void GroundDecals::DrawMarks(Scene& scene, const DrawnGround& ground, const glm::mat4& viewProj,
                              const glm::vec3& eye, const WorldLook& look, double seconds,
                              const MarkDetail& detail) {
     vertices_.clear();
@@ -215,7 +217,7 @@ void GroundDecals::DrawMarks(Scene& scene, const TerrainData* ground, const glm:
     for (const BlobShadow* blob : scene.FindObjectsOfType<BlobShadow>()) {
         if (!blob->enabled()) continue;
         const glm::vec3 at = blob->transform().position();
-        const float floor = GroundAt(ground, at.x, at.z, at.y - 0.5f);
+        const float floor = ground.HeightAt(at.x, at.z, at.y - 0.5f);
         // Fainter and wider as the object rises off the ground.
         const float rise = std::max(0.0f, at.y - floor);
         const float darkness = 0.55f / (1.0f + rise * 0.25f);

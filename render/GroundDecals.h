@@ -17,8 +17,18 @@ class TerrainData;
 
 namespace gf::render {
 
+class TerrainMesh;
+
+// The ground the marks are laid on, as it was drawn this frame.
+struct DrawnGround {
+    const TerrainData* data = nullptr;  // none: marks lie at their objects' own heights
+    const TerrainMesh* mesh = nullptr;  // its levels this frame; none: the exact heights
+    float HeightAt(float x, float z, float fallback) const;
+};
+
 // Translucent marks laid on the terrain, following its heights: soft shadows under objects and
-// scenery, tyre tracks and the dust rings around objects.
+// scenery, tyre tracks and the dust rings around objects. The marks drawn every frame follow the
+// levels of detail the ground was drawn with, so its coarse triangles never hide them.
 class GroundDecals {
   public:
     GroundDecals();
@@ -34,7 +44,7 @@ class GroundDecals {
     };
     // Every blob shadow, ground mark and ground ring of the scene; only the marks and the
     // pieces of rings in view are drawn.
-    void DrawMarks(Scene& scene, const TerrainData* ground, const glm::mat4& viewProj,
+    void DrawMarks(Scene& scene, const DrawnGround& ground, const glm::mat4& viewProj,
                    const glm::vec3& eye, const WorldLook& look, double seconds,
                    const MarkDetail& detail);
 

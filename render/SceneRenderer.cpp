@@ -15,6 +15,7 @@
 #include "view/Camera.h"
 #include "view/Environment.h"
 #include "view/Light.h"
+#include "view/MeshData.h"
 #include "view/MeshRenderer.h"
 #include "view/ParticleEmitter.h"
 #include "view/ParticleField.h"
@@ -209,6 +210,7 @@ void SceneRenderer::DrawGround(Scene& scene, const std::vector<MeshRenderer*>& m
         glUniform3fv(program.Uniform("uFog"), 1, glm::value_ptr(look.sky));
         glUniform1f(program.Uniform("uFogDensity"), look.fogDensity);
     });
+    DrawnGround drawn;
     for (MeshRenderer* m : meshes) {
         if (!m->enabled() || m->primitive != Primitive::Heightfield || !m->terrain) continue;
         if (!ground) ground = m->terrain.get();
@@ -222,12 +224,15 @@ void SceneRenderer::DrawGround(Scene& scene, const std::vector<MeshRenderer*>& m
         // slopes of hills and the inner skirts are culled.
         glEnable(GL_CULL_FACE);
         glFrontFace(GL_CW);
+        const TerrainMesh& mesh = Terrain(*m->terrain, look);
+        // Marks follow the levels this ground is drawn with (the one under the origin only).
+        if (m->terrain.get() == ground && model == glm::mat4(1.0f)) drawn.mesh = &mesh;
         if (Drawn(FramePart::Ground))
-            Terrain(*m->terrain, look)
-                .Draw(viewProj, model, eye, detail.terrainLevels, look.fogEnd(),
+            mesh.Draw(viewProj, model, eye, detail.terrainLevels, look.fogEnd(),
                       [&](std::size_t level) { glUseProgram(programFor(level).id()); });
         glDisable(GL_CULL_FACE);
     }
+    drawn.data = ground;
     // The software renderer starts on the ground (most of the frame's pixels) while the
     // scenery is sent.
     glFlush();
@@ -244,7 +249,7 @@ void SceneRenderer::DrawGround(Scene& scene, const std::vector<MeshRenderer*>& m
                 decals_.DrawSceneryShadows(*batch, *ground, viewProj, eye, look,
                                            detail.shadowDistance);
     if (Drawn(FramePart::Marks))
-        decals_.DrawMarks(scene, ground, viewProj, eye, look, seconds, detail.marks);
+        decals_.DrawMarks(scene, drawn, viewProj, eye, look, seconds, detail.marks);
 }
 
 void SceneRenderer::Draw(Scene& scene, int width, int height, double seconds) {
@@ -260,7 +265,7 @@ void SceneRenderer::Draw(Scene& scene, int width, int height, double seconds) {
     const View view = ViewOf(scene, look, width, height);
     const std::vector<MeshRenderer*> meshes = scene.FindObjectsOfType<MeshRenderer>();
     std::vector<Item> opaque, translucent;
-    CollectItems(meshes, view.eye, opaque, translucent);
+    CollectItems(meshes, view, opaque, translucent);
 
     glEnable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
@@ -301,7 +306,7 @@ SceneRenderer::View SceneRenderer::ViewOf(Scene& scene, const WorldLook& look, i
     return {eye, proj * view, fov};
 }
 
-void SceneRenderer::CollectItems(const std::vector<MeshRenderer*>& meshes, const glm::vec3& eye,
+void SceneRenderer::CollectItems(const std::vector<MeshRenderer*>& meshes, const View& view,
                                  std::vector<Item>& opaque, std::vector<Item>& translucent) const {
     for (MeshRenderer* m : meshes) {
         if (!m->enabled() || m->primitive == Primitive::Heightfield) continue;
@@ -310,7 +315,13 @@ void SceneRenderer::CollectItems(const std::vector<MeshRenderer*>& meshes, const
         const glm::mat4 model = m->transform().localToWorld() *
                                 glm::translate(glm::mat4(1), m->offset) *
                                 glm::mat4_cast(m->rotation) * glm::scale(glm::mat4(1), m->size);
-        const float d = glm::distance(eye, glm::vec3(model[3]));
+        // Out of view, a software renderer still shades every vertex and clips every triangle.
+        // Every shape fills the unit cube about its origin; a built mesh has its own bounds.
+        const bool built = m->primitive == Primitive::Mesh && m->mesh;
+        const glm::vec3 lo = built ? m->mesh->boundsMin : glm::vec3(-0.5f);
+        const glm::vec3 hi = built ? m->mesh->boundsMax : glm::vec3(0.5f);
+        if (BoxOutsideView(view.viewProj * model, lo, hi)) continue;
+        const float d = glm::distance(view.eye, glm::vec3(model[3]));
         (seeThrough ? translucent : opaque).push_back({m, model, d});
     }
     // Near opaque things first, so the depth test rejects what they hide; far translucent first.

@@ -71,7 +71,7 @@ class SceneRenderer {
         float distance;
     };
     // The mesh renderers of the frame, sorted for drawing (the heightfields are the ground's).
-    void CollectItems(const std::vector<MeshRenderer*>& meshes, const glm::vec3& eye,
+    void CollectItems(const std::vector<MeshRenderer*>& meshes, const View& view,
                       std::vector<Item>& opaque, std::vector<Item>& translucent) const;
     // The lit program, set up for this frame: where its per-item uniforms are.
     struct LitUniforms {

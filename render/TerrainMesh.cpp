@@ -133,6 +133,8 @@ TerrainMesh::TerrainMesh(const TerrainData& t, const WorldLook& look) : look_(lo
     const std::vector<glm::vec3> colours = GroundColours(t, look);
     const int cells = t.samples() - 1;
     const float half = t.size() * 0.5f, s = t.spacing();
+    half_ = half;
+    spacing_ = s;
     std::array<std::vector<ColouredVertex>, kSteps.size()> vertices;
     chunksPerSide_ = (cells + kChunkCells - 1) / kChunkCells;
     for (int z0 = 0; z0 < cells; z0 += kChunkCells)
@@ -153,6 +155,18 @@ TerrainMesh::TerrainMesh(const TerrainData& t, const WorldLook& look) : look_(lo
         }
     for (std::size_t level = 0; level < kSteps.size(); ++level)
         meshes_[level] = std::make_unique<ColouredMesh>(vertices[level], std::vector<unsigned>{});
+}
+
+int TerrainMesh::DrawnStep(float x, float z) const {
+    const float chunk = spacing_ * static_cast<float>(kChunkCells);
+    const float column = std::floor((x + half_) / chunk), row = std::floor((z + half_) / chunk);
+    const auto side = static_cast<float>(chunksPerSide_);
+    // Not a number, off the grid, or before the first draw.
+    if (!(column >= 0.0f && row >= 0.0f && column < side && row < side) || drawnLevel_.empty())
+        return 1;
+    const int level =
+        drawnLevel_[Cell(static_cast<int>(row), chunksPerSide_, static_cast<int>(column))];
+    return level < 0 ? 1 : kSteps[static_cast<std::size_t>(level)];
 }
 
 bool TerrainMesh::NeedsSkirt(const Chunk& c, int edge) const {

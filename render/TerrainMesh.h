@@ -33,6 +33,10 @@ class TerrainMesh {
              const LevelDistances& levels, float farDistance,
              const LevelHook& beforeLevel = {}) const;
     const WorldLook& look() const { return look_; }
+    // The grid step of the level last drawn under a point of the terrain's own space: 1 where
+    // nothing was drawn. Marks laid on the ground follow TerrainData::HeightAt with it, since the
+    // coarse triangles between exact heights can lie above them.
+    int DrawnStep(float x, float z) const;
 
     static constexpr int kChunkCells = 16;
     static constexpr std::array<int, 5> kSteps = {1, 2, 4, 8, 16};
@@ -54,6 +58,7 @@ class TerrainMesh {
     mutable std::array<std::vector<unsigned>, kSteps.size()> indices_;  // this frame's chunks
     std::vector<Chunk> chunks_;                                         // row by row
     int chunksPerSide_ = 0;
+    float half_ = 0.0f, spacing_ = 1.0f;   // where the grid lies in the terrain's space
     mutable std::vector<int> drawnLevel_;  // this frame's level per chunk, -1 when not drawn
     WorldLook look_;
     mutable std::vector<std::pair<float, const Chunk*>> order_;

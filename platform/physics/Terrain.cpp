@@ -84,16 +84,18 @@ bool TerrainData::Contains(float x, float z) const {
     return x >= -half && x <= half && z >= -half && z <= half;
 }
 
-float TerrainData::HeightAt(float x, float z) const {
+float TerrainData::HeightAt(float x, float z, int step) const {
+    const int cells = samples_ - 1;
+    step = std::clamp(step, 1, std::max(1, cells));
     const float half = size_ * 0.5f;
     const float gx = ClampToGrid((x + half) / spacing(), samples_);
     const float gz = ClampToGrid((z + half) / spacing(), samples_);
-    const int x0 = std::min(static_cast<int>(gx), samples_ - 2);
-    const int z0 = std::min(static_cast<int>(gz), samples_ - 2);
-    const float fx = gx - static_cast<float>(x0);
-    const float fz = gz - static_cast<float>(z0);
-    const float h00 = Sample(x0, z0), h10 = Sample(x0 + 1, z0);
-    const float h01 = Sample(x0, z0 + 1), h11 = Sample(x0 + 1, z0 + 1);
+    const int x0 = std::min(static_cast<int>(gx) / step * step, cells - step);
+    const int z0 = std::min(static_cast<int>(gz) / step * step, cells - step);
+    const float fx = (gx - static_cast<float>(x0)) / static_cast<float>(step);
+    const float fz = (gz - static_cast<float>(z0)) / static_cast<float>(step);
+    const float h00 = Sample(x0, z0), h10 = Sample(x0 + step, z0);
+    const float h01 = Sample(x0, z0 + step), h11 = Sample(x0 + step, z0 + step);
     // The cell's diagonal runs from (x0+1, z0) to (x0, z0+1), as in the physics heightfield.
     if (fx + fz <= 1.0f) return h00 + (h10 - h00) * fx + (h01 - h00) * fz;
     return h11 + (h01 - h11) * (1.0f - fx) + (h10 - h11) * (1.0f - fz);

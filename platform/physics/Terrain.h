@@ -34,7 +34,10 @@ class TerrainData {
     const std::vector<float>& heights() const { return heights_; }
 
     // Ground height under a world point; clamped to the edge outside the grid.
-    float HeightAt(float x, float z) const;
+    float HeightAt(float x, float z) const { return HeightAt(x, z, 1); }
+    // The same for the coarser surface through every `step`-th sample (cells aligned to the
+    // grid's corner, split along the same diagonal): the ground as a coarse mesh draws it.
+    float HeightAt(float x, float z, int step) const;
     glm::vec3 NormalAt(float x, float z) const;
     bool Contains(float x, float z) const;
 

@@ -24,5 +24,25 @@ TEST(BoxOutsideViewTest, KeepsABoxThatReachesIntoTheView) {
     EXPECT_TRUE(render::BoxOutsideView(View(), {-1, -1, 101}, {1, 1, 120}));  // past the far end
 }
 
+// An object's own box, turned and scaled by its model matrix: the renderer culls a unit shape
+// in its object space, so a long thin shape whose box centre is out of view but whose end
+// reaches in must be kept.
+TEST(BoxOutsideViewTest, TestsAnObjectsBoxInItsOwnSpace) {
+    const glm::vec3 lo(-0.5f), hi(0.5f);
+    auto rod = [](glm::vec3 at, float turnDegrees) {
+        return glm::translate(glm::mat4(1), at) *
+               glm::rotate(glm::mat4(1), glm::radians(turnDegrees), glm::vec3(0, 0, 1)) *
+               glm::scale(glm::mat4(1), glm::vec3(40.0f, 1.0f, 1.0f));
+    };
+    // Centred 20 units right of the view at 10 units ahead (where it reaches 10.3 to each side):
+    // lying along x, the rod reaches across it.
+    EXPECT_FALSE(render::BoxOutsideView(View() * rod({20, 0, 10}, 0.0f), lo, hi));
+    // The same rod stood upright stays wholly to the right of the view.
+    EXPECT_TRUE(render::BoxOutsideView(View() * rod({20, 0, 10}, 90.0f), lo, hi));
+    // Behind the eye, whichever way it lies.
+    EXPECT_TRUE(render::BoxOutsideView(View() * rod({0, 0, -25}, 0.0f), lo, hi));
+    EXPECT_TRUE(render::BoxOutsideView(View() * rod({0, 0, -25}, 90.0f), lo, hi));
+}
+
 }  // namespace
 }  // namespace gf::test
