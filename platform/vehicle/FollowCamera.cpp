@@ -10,6 +10,10 @@
 
 namespace gf {
 
+namespace {
+constexpr float kUpright = 0.5f;  // the aim's up within 60 degrees of the world's
+}  // namespace
+
 void FollowCamera::SetTarget(GameObject* vehicle) {
     playerCar = vehicle;
     target = vehicle;
@@ -31,11 +35,10 @@ void FollowCamera::LateUpdate() {
     if (!aim) aim = playerCar.Get();
     if (!aim) return;
     const Transform& t = aim->transform();
-    glm::vec3 back = t.forward();
-    back.y = 0.0f;
-    if (glm::length(back) < 1e-3f) back = glm::vec3(0, 0, 1);
-    back = glm::normalize(back);
-    const glm::vec3 wanted = t.position() - back * distance + glm::vec3(0, height, 0);
+    glm::vec3 forward = t.forward();
+    forward.y = 0.0f;
+    if (t.up().y > kUpright && glm::length(forward) > 1e-3f) heading_ = glm::normalize(forward);
+    const glm::vec3 wanted = t.position() - heading_ * distance + glm::vec3(0, height, 0);
     const float dt = static_cast<float>(engine().time().deltaTime());
     // Gliding from a place inside the vehicle, the first frames would look out of its body.
     const float k = placed_ ? 1.0f : 1.0f - std::exp(-positionSmoothing * dt);

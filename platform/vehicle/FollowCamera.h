@@ -14,7 +14,9 @@ class HoodCamera;
 class Rigidbody;
 class WheelCamera;
 
-// Chases a vehicle from behind and above, smoothly, after everything else has moved.
+// Chases a vehicle from behind and above, smoothly, after everything else has moved. Behind
+// means behind its last upright heading: a tumbling wreck's heading turns every frame, and
+// following it would swing the camera through the wreck.
 class FollowCamera : public Component {
   public:
     float distance = 6.0f;
@@ -41,7 +43,8 @@ class FollowCamera : public Component {
     void LateUpdate() override;
 
   private:
-    bool placed_ = false;  // Place() since the last follow step
+    bool placed_ = false;         // Place() since the last follow step
+    glm::vec3 heading_{0, 0, 1};  // level, the aim's forward when it last stood upright
 };
 
 }  // namespace gf

@@ -125,5 +125,25 @@ TEST_F(VehicleTest, FollowCameraStartsBehindAVehicleItIsPlacedAt) {
     EXPECT_LT(camObject.transform().position().x - Position().x, -3.0f);
 }
 
+// A wreck tumbling through the air turns its heading every frame: the camera stays behind the
+// heading it had upright instead of swinging round through it.
+TEST_F(VehicleTest, FollowCameraKeepsItsHeadingWhileTheAimTumbles) {
+    GameObject& camObject = scene.CreateObject("camera");
+    auto& camera = camObject.AddComponent<FollowCamera>();
+    GameObject& wreck = scene.CreateObject("wreck");  // facing +z
+    wreck.transform().SetPosition(Position() + glm::vec3(0, 3, 0));
+    camera.SetTarget(&wreck);
+    StepFrames(*engine, 90, kFrameStep);  // settled behind it
+    for (int frame = 0; frame < 120; ++frame) {
+        // Somersaulting: its nose points back along -z whenever it is upside down.
+        wreck.transform().SetRotation(
+            glm::angleAxis(0.15f * static_cast<float>(frame), glm::vec3(1, 0, 0)));
+        StepFrames(*engine, 1, kFrameStep);
+        const glm::vec3 offset = camObject.transform().position() - wreck.transform().position();
+        ASSERT_LT(offset.z, -camera.distance + 0.5f) << "frame " << frame;
+        ASSERT_NEAR(offset.x, 0.0f, 0.5f) << "frame " << frame;
+    }
+}
+
 }  // namespace
 }  // namespace gf::test
