@@ -11,7 +11,20 @@
 namespace gf {
 
 namespace {
-constexpr float kUpright = 0.5f;  // the aim's up within 60 degrees of the world's
+constexpr float kUpright = 0.5f;   // the aim's up within 60 degrees of the world's
+constexpr float kClosest = 0.75f;  // of the distance, level
+
+// `at` moved out, on the level, to at least `closest` from `aim`: along its own side of the aim,
+// or behind `heading` when it stands right over it.
+glm::vec3 HeldOff(glm::vec3 at, const glm::vec3& aim, const glm::vec3& heading, float closest) {
+    glm::vec2 away(at.x - aim.x, at.z - aim.z);
+    const float length = glm::length(away);
+    if (length >= closest) return at;
+    away = length > 1e-3f ? away / length : -glm::vec2(heading.x, heading.z);
+    at.x = aim.x + away.x * closest;
+    at.z = aim.z + away.y * closest;
+    return at;
+}
 }  // namespace
 
 void FollowCamera::SetTarget(GameObject* vehicle) {
@@ -43,7 +56,9 @@ void FollowCamera::LateUpdate() {
     // Gliding from a place inside the vehicle, the first frames would look out of its body.
     const float k = placed_ ? 1.0f : 1.0f - std::exp(-positionSmoothing * dt);
     placed_ = false;
-    transform().SetPosition(glm::mix(transform().position(), wanted, std::clamp(k, 0.0f, 1.0f)));
+    const glm::vec3 at = glm::mix(transform().position(), wanted, std::clamp(k, 0.0f, 1.0f));
+    // Backing up, the vehicle runs toward the lagging camera: it is held off, not run into.
+    transform().SetPosition(HeldOff(at, t.position(), heading_, distance * kClosest));
     transform().LookAt(t.position() + glm::vec3(0, lookHeight, 0));
 }
 

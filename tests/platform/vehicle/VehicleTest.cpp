@@ -145,5 +145,23 @@ TEST_F(VehicleTest, FollowCameraKeepsItsHeadingWhileTheAimTumbles) {
     }
 }
 
+// Backing up, the vehicle runs toward the camera, which lags behind where it wants to be by
+// the speed over its smoothing; it must not close in on the vehicle (at full reverse it came
+// within 3.5 units after 6 s).
+TEST_F(VehicleTest, FollowCameraKeepsItsDistanceWhileTheVehicleBacksUp) {
+    GameObject& camObject = scene.CreateObject("camera");
+    auto& camera = camObject.AddComponent<FollowCamera>();
+    camera.SetTarget(&car->gameObject());
+    StepFrames(*engine, 60, kFrameStep);
+    car->SetExternalInput(DriveInput{-1.0f, 0.0f, false});
+    for (int frame = 0; frame < 360; ++frame) {
+        StepFrames(*engine, 1, kFrameStep);
+        const glm::vec3 offset = camObject.transform().position() - Position();
+        ASSERT_GE(glm::length(glm::vec2(offset.x, offset.z)), 0.75f * camera.distance - 0.01f)
+            << "frame " << frame;
+    }
+    EXPECT_LT(car->transform().forward().z * Position().z, -20.0f);  // it did back up
+}
+
 }  // namespace
 }  // namespace gf::test
