@@ -79,12 +79,19 @@ ParseResult ParseCommandLine(int argc, char** argv, const std::string& defaultPl
                "--bench-frames", o.benchFrames,
                "Render this many frames of the gameplay scene and print median and p95 frame times")
             ->check(CLI::PositiveNumber);
-    cli.add_option("--bench-skip", o.benchSkip,
-                   "With --bench-frames: leave this part out of every other frame and print the "
-                   "times of both halves (what the part costs)")
-        ->check(CLI::IsMember(std::vector<std::string>(render::kFramePartNames.begin(),
-                                                       render::kFramePartNames.end())))
-        ->needs(bench);
+    const CLI::IsMember framePart(
+        std::vector<std::string>(render::kFramePartNames.begin(), render::kFramePartNames.end()));
+    CLI::Option* skip =
+        cli.add_option("--bench-skip", o.benchSkip,
+                       "With --bench-frames: leave this part out of every other frame and print "
+                       "the times of both halves (what the part costs)")
+            ->check(framePart)
+            ->needs(bench);
+    cli.add_option("--bench-only", o.benchOnly,
+                   "With --bench-frames: draw this part alone in every frame (the floor it sets)")
+        ->check(framePart)
+        ->needs(bench)
+        ->excludes(skip);
     cli.add_flag("--measure", o.measure,
                  "Drivetrain demo: drive its vehicles on flat ground and print their figures");
     cli.add_option("--quality", o.quality,

@@ -23,6 +23,7 @@ struct Options {
     std::string screenshot;  // render --frames frames, write this PNG, exit
     int benchFrames = 0;     // render this many gameplay frames and print frame times
     std::string benchSkip;   // with benchFrames: the frame part left out of every other frame
+    std::string benchOnly;   // with benchFrames: the only frame part drawn
     bool measure = false;    // drivetrain demo: print the vehicles' measured figures
     int quality = -1;        // engine quality level 0-6 to run at (-1: the engine's default)
 };

@@ -6,6 +6,8 @@
 # every round with its ratio, then the median of each column.
 #   bench/frame-budget.sh [BUILD_DIR] [RUNS] [QUALITY LEVELS...]
 # Example: bench/frame-budget.sh build-rel 3 0 3 6
+# GAME_ARGS are passed on to the game, e.g. GAME_ARGS="--bench-only ground" for the floor the
+# ground alone sets beside glxgears.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build-rel}
@@ -26,8 +28,9 @@ gears_ms() {  # mean frame time of glxgears over its reports after the first (wa
 }
 
 game_frames() {  # "p95 median" of the whole frame, ms
+  # shellcheck disable=SC2086 # GAME_ARGS is a list of words
   SDL_AUDIODRIVER=dummy "${screen[@]}" "$game" --bench-frames 600 --quality "$1" \
-    --data-dir "$data" 2>/dev/null | awk '/^  total/ { print $3, $2 }'
+    --data-dir "$data" ${GAME_ARGS:-} 2>/dev/null | awk '/^  total/ { print $3, $2 }'
 }
 
 median() {  # COLUMN: the median of that column of $rounds

@@ -14,6 +14,13 @@ enum class FramePart { Ground, Scenery, Marks, Objects, Translucent, Particles, 
 inline constexpr std::array<std::string_view, 7> kFramePartNames = {
     "ground", "scenery", "marks", "objects", "translucent", "particles", "ui"};
 
+// The parts a frame draws: all but the one left out, or one alone (`--bench-only`: the floor
+// that part sets on the frame time).
+struct FrameSelection {
+    std::optional<FramePart> leftOut, only;
+    bool Draws(FramePart part) const { return part != leftOut && (!only || part == *only); }
+};
+
 std::optional<FramePart> FramePartNamed(std::string_view name);
 std::string_view NameOf(FramePart part);
 

@@ -35,8 +35,8 @@ class SceneRenderer {
     ~SceneRenderer();
 
     void Draw(Scene& scene, int width, int height, double seconds);
-    // Leaves `part` out of the frames drawn from now on (the UI is not drawn here); none: all.
-    void LeaveOut(std::optional<FramePart> part) { leftOut_ = part; }
+    // The parts of the frames drawn from now on (the UI is not drawn here).
+    void Select(const FrameSelection& parts) { parts_ = parts; }
 
   private:
     struct Detail {
@@ -83,9 +83,9 @@ class SceneRenderer {
     void DrawOpaque(Scene& scene, const LitUniforms& lit, const std::vector<Item>& opaque);
     void DrawTranslucent(const LitUniforms& lit, const std::vector<Item>& translucent);
 
-    bool Drawn(FramePart part) const { return leftOut_ != part; }
+    bool Drawn(FramePart part) const { return parts_.Draws(part); }
 
-    std::optional<FramePart> leftOut_;
+    FrameSelection parts_;
     ShadedProgram lit_;
     GlProgram points_;
     ShadedProgram ground_;

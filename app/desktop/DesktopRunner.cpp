@@ -146,15 +146,15 @@ class Desktop {
         if (!ui_.HidesTheView(engine_.scene(), w, h))
             scene_.Draw(engine_.scene(), w, h, engine_.time().time());
         input_.RefreshHover(w, h);
-        if (leftOut_ != render::FramePart::Ui)
+        if (parts_.Draws(render::FramePart::Ui))
             ui_.Draw(engine_.scene(), w, h, {input_.hovered(), input_.pressed()},
                      engine_.application().currentNotice());
     }
 
     // Leaves `part` out of the frames drawn from now on; none: all.
     void LeaveOut(std::optional<render::FramePart> part) {
-        leftOut_ = part;
-        scene_.LeaveOut(part);
+        parts_.leftOut = part;
+        scene_.Select(parts_);
     }
 
     bool Pump(int w, int h) {
@@ -230,6 +230,8 @@ class Desktop {
         std::vector<double> logic, physics, drawing, total, triangles;
         // With a part to leave out: the whole frame with it (even frames) and without (odd).
         const std::optional<render::FramePart> part = render::FramePartNamed(options_.benchSkip);
+        parts_.only = render::FramePartNamed(options_.benchOnly);
+        scene_.Select(parts_);
         std::array<std::vector<double>, 2> halves, halfPrimitives;
         // Each triangle costs a software renderer setup and binning, however small it is.
         GLuint primitives = 0;
@@ -297,6 +299,9 @@ class Desktop {
         }
         std::printf("  primitives per frame (triangles and points): median %.0f, p95 %.0f\n",
                     Percentile(triangles, 0.5), Percentile(triangles, 0.95));
+        if (parts_.only)
+            std::printf("  drawn: only the %s\n",
+                        std::string(render::NameOf(*parts_.only)).c_str());
         std::printf("  renderer: %s\n", reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
         std::printf("  quality: %s (level %d)\n", engine_.quality().name(),
                     engine_.quality().level());
@@ -308,7 +313,7 @@ class Desktop {
     Window& window_;
     render::SceneRenderer scene_;
     render::UiRenderer ui_;
-    std::optional<render::FramePart> leftOut_;
+    render::FrameSelection parts_;
     SdlAudio audio_;
     SdlInput input_;
     FullscreenToggle fullscreen_;

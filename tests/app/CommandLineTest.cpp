@@ -49,25 +49,38 @@ TEST(CommandLineTest, HelpListsTheKeysOfEachProgram) {
     EXPECT_EQ(demo.out.find("handbrake"), std::string::npos);
 }
 
-TEST(CommandLineTest, BenchSkipTakesAFramePartAndNeedsTheBench) {
+// --bench-skip leaves a part out of every other frame, --bench-only draws it alone: each
+// takes a part's name, needs the bench, and the two do not go together.
+TEST(CommandLineTest, BenchPartOptionsTakeAFramePartAndNeedTheBench) {
     struct Case {
         std::vector<std::string> args;
         int exitCode;
-        std::string part;
+        std::string skip, only;
     };
     const Case cases[] = {
-        {{"galeforce", "--bench-frames", "60", "--bench-skip", "ui"}, 0, "ui"},
-        {{"galeforce", "--bench-frames", "60", "--bench-skip", "translucent"}, 0, "translucent"},
-        {{"galeforce", "--bench-frames", "60"}, 0, ""},
-        {{"galeforce", "--bench-skip", "ground"}, 2, ""},                       // no bench
-        {{"galeforce", "--bench-frames", "60", "--bench-skip", "sky"}, 2, ""},  // no such part
+        {{"galeforce", "--bench-frames", "60", "--bench-skip", "ui"}, 0, "ui", ""},
+        {{"galeforce", "--bench-frames", "60", "--bench-skip", "translucent"},
+         0,
+         "translucent",
+         ""},
+        {{"galeforce", "--bench-frames", "60", "--bench-only", "ground"}, 0, "", "ground"},
+        {{"galeforce", "--bench-frames", "60"}, 0, "", ""},
+        {{"galeforce", "--bench-skip", "ground"}, 2, "", ""},                       // no bench
+        {{"galeforce", "--bench-only", "ground"}, 2, "", ""},                       // no bench
+        {{"galeforce", "--bench-frames", "60", "--bench-skip", "sky"}, 2, "", ""},  // no such part
+        {{"galeforce", "--bench-frames", "60", "--bench-only", "sky"}, 2, "", ""},
+        {{"galeforce", "--bench-frames", "60", "--bench-only", "ground", "--bench-skip", "ui"},
+         2,
+         "",
+         ""},
     };
     for (const Case& c : cases) {
         const Printed p = Parse(c.args);
         EXPECT_EQ(p.result.exitCode, c.exitCode) << c.args.back();
         if (c.exitCode == 0) {
             ASSERT_TRUE(p.result.options) << c.args.back();
-            EXPECT_EQ(p.result.options->benchSkip, c.part);
+            EXPECT_EQ(p.result.options->benchSkip, c.skip);
+            EXPECT_EQ(p.result.options->benchOnly, c.only);
         } else {
             EXPECT_FALSE(p.result.options) << c.args.back();
         }

@@ -24,5 +24,21 @@ TEST(FramePartTest, EveryPartGoesByItsOwnName) {
         EXPECT_FALSE(render::FramePartNamed(other)) << '"' << other << '"';
 }
 
+TEST(FramePartTest, ASelectionDrawsAllButTheLeftOutOrOnlyTheOne) {
+    using render::FrameSelection;
+    struct Case {
+        FrameSelection parts;
+        FramePart part;
+        bool drawn;
+    };
+    for (const Case& c :
+         {Case{{}, FramePart::Ui, true}, Case{{FramePart::Ui, {}}, FramePart::Ui, false},
+          Case{{FramePart::Ui, {}}, FramePart::Ground, true},
+          Case{{{}, FramePart::Ground}, FramePart::Ground, true},
+          Case{{{}, FramePart::Ground}, FramePart::Ui, false},
+          Case{{FramePart::Ground, FramePart::Ground}, FramePart::Ground, false}})
+        EXPECT_EQ(c.parts.Draws(c.part), c.drawn) << render::NameOf(c.part);
+}
+
 }  // namespace
 }  // namespace gf::test
