@@ -134,7 +134,7 @@ TerrainMesh::TerrainMesh(const TerrainData& t, const WorldLook& look) : look_(lo
     const int cells = t.samples() - 1;
     const float half = t.size() * 0.5f, s = t.spacing();
     half_ = half;
-    spacing_ = s;
+    perChunk_ = 1.0f / (s * static_cast<float>(kChunkCells));
     std::array<std::vector<ColouredVertex>, kSteps.size()> vertices;
     chunksPerSide_ = (cells + kChunkCells - 1) / kChunkCells;
     for (int z0 = 0; z0 < cells; z0 += kChunkCells)
@@ -158,8 +158,9 @@ TerrainMesh::TerrainMesh(const TerrainData& t, const WorldLook& look) : look_(lo
 }
 
 int TerrainMesh::DrawnStep(float x, float z) const {
-    const float chunk = spacing_ * static_cast<float>(kChunkCells);
-    const float column = std::floor((x + half_) / chunk), row = std::floor((z + half_) / chunk);
+    // Asked for every vertex of every mark each frame: no floor (a library call here), as the
+    // range check leaves only points at or past the grid's corner.
+    const float column = (x + half_) * perChunk_, row = (z + half_) * perChunk_;
     const auto side = static_cast<float>(chunksPerSide_);
     // Not a number, off the grid, or before the first draw.
     if (!(column >= 0.0f && row >= 0.0f && column < side && row < side) || drawnLevel_.empty())

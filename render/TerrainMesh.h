@@ -58,7 +58,7 @@ class TerrainMesh {
     mutable std::array<std::vector<unsigned>, kSteps.size()> indices_;  // this frame's chunks
     std::vector<Chunk> chunks_;                                         // row by row
     int chunksPerSide_ = 0;
-    float half_ = 0.0f, spacing_ = 1.0f;   // where the grid lies in the terrain's space
+    float half_ = 0.0f, perChunk_ = 1.0f;  // where the grid lies: its corner, chunks a unit
     mutable std::vector<int> drawnLevel_;  // this frame's level per chunk, -1 when not drawn
     WorldLook look_;
     mutable std::vector<std::pair<float, const Chunk*>> order_;
