@@ -6,6 +6,7 @@
 # the main thread. Frames 200 to 350 are the heaviest stretch of the autopilot's drive (more
 # scenery, the tornado nearer), where the p95 of the frame times comes from.
 #   bench/frame-instructions.sh [BUILD_DIR] [QUALITY] [FROM TO]
+# GAME_ARGS are passed on to the game, e.g. GAME_ARGS="--bench-only ground".
 # (about two minutes for 20 to 80, six for 200 to 350; needs valgrind)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -21,10 +22,11 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 count() {  # FRAMES: the instructions of each thread, "thread count" lines
   mkdir -p "$work/$1"
+  # shellcheck disable=SC2086 # GAME_ARGS is a list of words
   SDL_AUDIODRIVER=dummy LP_NUM_THREADS=2 xvfb-run -a -s "-screen 0 1280x720x24" \
     valgrind --tool=callgrind --separate-threads=yes --smc-check=all \
     --callgrind-out-file="$work/$1/cg.%p" "$game" --bench-frames "$1" --quality "$quality" \
-    --data-dir "$work/$1/data" >"$work/$1/log" 2>&1
+    --data-dir "$work/$1/data" ${GAME_ARGS:-} >"$work/$1/log" 2>&1
   # The game's own process is the one with the rasteriser threads (xvfb-run's shell has one).
   local file pid
   pid=$(ls "$work/$1" | sed -n 's/^cg\.\([0-9]*\)-03$/\1/p' | head -1)
