@@ -96,7 +96,8 @@ float TerrainData::HeightAt(float x, float z, int step) const {
     const float fz = (gz - static_cast<float>(z0)) / static_cast<float>(step);
     const float h00 = Sample(x0, z0), h10 = Sample(x0 + step, z0);
     const float h01 = Sample(x0, z0 + step), h11 = Sample(x0 + step, z0 + step);
-    // The cell's diagonal runs from (x0+1, z0) to (x0, z0+1), as in the physics heightfield.
+    // The cell's diagonal runs from (x0+step, z0) to (x0, z0+step), as in the physics
+    // heightfield at step 1.
     if (fx + fz <= 1.0f) return h00 + (h10 - h00) * fx + (h01 - h00) * fz;
     return h11 + (h01 - h11) * (1.0f - fx) + (h10 - h11) * (1.0f - fz);
 }

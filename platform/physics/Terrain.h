@@ -36,7 +36,9 @@ class TerrainData {
     // Ground height under a world point; clamped to the edge outside the grid.
     float HeightAt(float x, float z) const { return HeightAt(x, z, 1); }
     // The same for the coarser surface through every `step`-th sample (cells aligned to the
-    // grid's corner, split along the same diagonal): the ground as a coarse mesh draws it.
+    // grid's corner, split along the same diagonal): the ground as a coarse mesh draws it. Where
+    // `step` does not divide the grid, its last cells end on the far edge instead (no mesh is
+    // built so).
     float HeightAt(float x, float z, int step) const;
     glm::vec3 NormalAt(float x, float z) const;
     bool Contains(float x, float z) const;
