@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "render/ColouredMesh.h"
+#include "render/DecalGeometry.h"
 #include "render/GlProgram.h"
 #include "render/WorldLook.h"
 
@@ -16,15 +17,6 @@ class TerrainData;
 }  // namespace gf
 
 namespace gf::render {
-
-class TerrainMesh;
-
-// The ground the marks are laid on, as it was drawn this frame.
-struct DrawnGround {
-    const TerrainData* data = nullptr;  // none: marks lie at their objects' own heights
-    const TerrainMesh* mesh = nullptr;  // its levels this frame; none: the exact heights
-    float HeightAt(float x, float z, float fallback) const;
-};
 
 // Translucent marks laid on the terrain, following its heights: soft shadows under objects and
 // scenery, tyre tracks and the dust rings around objects. The marks drawn every frame follow the
