@@ -101,7 +101,8 @@ void AddRing(std::vector<ColouredVertex>& v, std::vector<unsigned>& idx, const D
     auto point = [&](float angle, float r) {
         return centre + r * glm::vec2(std::cos(angle), std::sin(angle));
     };
-    // Clear at the inner and outer edges, dusty along the middle, at the start of piece `j`.
+    // Clear at the inner and outer edges, dusty along the middle, at the start of piece `j`:
+    // returns the first of its three vertices.
     auto across = [&](int j, float angle) {
         const int k = j % segments;
         glm::vec4 dusty = ring.colour, clear = ring.colour;
@@ -111,22 +112,31 @@ void AddRing(std::vector<ColouredVertex>& v, std::vector<unsigned>& idx, const D
             std::pair{ring.radius - ring.width * (0.45f + 0.25f * Hash01(k * 7 + 2)), clear},
             std::pair{ring.radius, dusty},
             std::pair{ring.radius + ring.width * (0.45f + 0.25f * Hash01(k * 7 + 3)), clear}};
+        const auto first = static_cast<unsigned>(v.size());
         for (const auto& [r, c] : band) {
             const glm::vec2 p = point(angle, r);
             v.push_back({{p.x, ground.HeightAt(p.x, p.y, at.y) + kLift, p.y}, c});
         }
+        return first;
     };
+    // A piece after one in view starts on that one's far end: its vertices are shared.
+    bool joined = false;  // the previous piece was added
+    unsigned previousFar = 0;
     for (int i = 0; i < segments; ++i) {
         const float a0 = turn + 2.0f * std::numbers::pi_v<float> * static_cast<float>(i) /
                                     static_cast<float>(segments);
         const float a1 = a0 + 2.0f * std::numbers::pi_v<float> / static_cast<float>(segments);
-        if (ArcOutsideView(viewProj, ground, ring, a0, a1)) continue;
-        const auto first = static_cast<unsigned>(v.size());
-        across(i, a0);
-        across(i + 1, a1);
+        if (ArcOutsideView(viewProj, ground, ring, a0, a1)) {
+            joined = false;
+            continue;
+        }
+        const unsigned nearEnd = joined ? previousFar : across(i, a0);
+        const unsigned farEnd = across(i + 1, a1);
+        joined = true;
+        previousFar = farEnd;
         for (unsigned k = 0; k < 2; ++k)
-            idx.insert(idx.end(), {first + k, first + k + 1, first + k + 4, first + k,
-                                   first + k + 4, first + k + 3});
+            idx.insert(idx.end(), {nearEnd + k, nearEnd + k + 1, farEnd + k + 1, nearEnd + k,
+                                   farEnd + k + 1, farEnd + k});
         // Clods of debris over the band and a little beyond it.
         for (int k = 0; k < clods; ++k) {
             const int h = i * 7 + 4 + k * 3;

@@ -36,8 +36,8 @@ bool QuadInView(const glm::mat4& viewProj, const DrawnGround& ground, const glm:
 // A band of dust at the ring's radius, its width and density wavering along it (continuously:
 // a piece whose edges step from the next one's reads as a break), with `clods` clods of debris
 // strewn over each piece; it turns with time. Only the pieces in view are added, `density`
-// pieces per unit of radius (24 to 240 in all), each two quads across the band: its inner edge,
-// its middle and its outer edge at each end, in that order.
+// pieces per unit of radius (24 to 240 in all), each two quads across the band between its
+// ends' inner edge, middle and outer edge; a piece after one in view shares that one's far end.
 void AddRing(std::vector<ColouredVertex>& v, std::vector<unsigned>& idx, const DrawnGround& ground,
              const GroundRing& ring, double seconds, const glm::mat4& viewProj, float density,
              int clods);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "physics/Terrain.h"
@@ -28,26 +29,34 @@ struct RingTest : ::testing::Test {
 };
 
 // Each piece's far end is the next one's near end, so the band has no breaks and no steps at
-// its edges: two playtests read either as the ring broken into pieces.
+// its edges: two playtests read either as the ring broken into pieces. Round the ring the ends
+// are one set of vertices, shared.
 TEST_F(RingTest, PiecesMeetEndToEndAllTheWayRound) {
     render::AddRing(v, idx, {&flat, nullptr}, *ring, 1.5, above, 2.0f, 0);
     const std::size_t pieces = 40;  // 2 a unit of radius
-    ASSERT_EQ(v.size(), pieces * 6);
-    EXPECT_EQ(idx.size(), pieces * 12);
+    ASSERT_EQ(idx.size(), pieces * 12);
+    EXPECT_EQ(v.size(), (pieces + 1) * 3);  // the first piece's near end, then every far end
+    // A piece's two quads across the band: its near end's inner edge, middle and outer edge, and
+    // its far end's.
+    auto nearEnd = [&](std::size_t i, std::size_t k) {
+        return v[idx[i * 12 + std::array<std::size_t, 3>{0, 1, 7}[k]]];
+    };
+    auto farEnd = [&](std::size_t i, std::size_t k) {
+        return v[idx[i * 12 + std::array<std::size_t, 3>{5, 2, 8}[k]]];
+    };
     for (std::size_t i = 0; i < pieces; ++i) {
         const std::size_t next = (i + 1) % pieces;
         for (std::size_t k = 0; k < 3; ++k) {
             SCOPED_TRACE(testing::Message() << "piece " << i << ", vertex " << k);
-            const render::ColouredVertex& end = v[i * 6 + 3 + k];
-            const render::ColouredVertex& start = v[next * 6 + k];
-            EXPECT_NEAR(glm::distance(end.position, start.position), 0.0f, 1e-3f);
-            EXPECT_NEAR(end.colour.w, start.colour.w, 1e-6f);
+            EXPECT_NEAR(glm::distance(farEnd(i, k).position, nearEnd(next, k).position), 0.0f,
+                        1e-3f);
+            EXPECT_NEAR(farEnd(i, k).colour.w, nearEnd(next, k).colour.w, 1e-6f);
         }
         // The middle of the band lies on the radius, its edges clear.
-        const glm::vec3 middle = v[i * 6 + 1].position;
+        const glm::vec3 middle = nearEnd(i, 1).position;
         EXPECT_NEAR(glm::length(glm::vec2(middle.x, middle.z)), 20.0f, 1e-3f);
-        EXPECT_GT(v[i * 6 + 1].colour.w, 0.5f);
-        EXPECT_EQ(v[i * 6].colour.w, 0.0f);
+        EXPECT_GT(nearEnd(i, 1).colour.w, 0.5f);
+        EXPECT_EQ(nearEnd(i, 0).colour.w, 0.0f);
     }
 }
 
