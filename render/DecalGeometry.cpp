@@ -27,6 +27,16 @@ float Hash01(int n) {
     return static_cast<float>(h & 0xFFFF) / 65535.0f;
 }
 
+// Whether a patch of ground over [lo, hi] lies wholly outside the view: from its height in the
+// middle, `slack` plus the patch's diagonal (what the ground may rise or fall over it) either way.
+bool PatchOutsideView(const glm::mat4& viewProj, const DrawnGround& ground, glm::vec2 lo,
+                      glm::vec2 hi, float slack, float fallbackY) {
+    const glm::vec2 mid = (lo + hi) * 0.5f;
+    const float y = ground.HeightAt(mid.x, mid.y, fallbackY);
+    const float rise = slack + glm::length(hi - lo);
+    return BoxOutsideView(viewProj, {lo.x, y - rise, lo.y}, {hi.x, y + rise, hi.y});
+}
+
 // Whether the piece of a ring between two angles lies wholly outside the view.
 bool ArcOutsideView(const glm::mat4& viewProj, const DrawnGround& ground, const GroundRing& ring,
                     float a0, float a1) {
@@ -39,10 +49,7 @@ bool ArcOutsideView(const glm::mat4& viewProj, const DrawnGround& ground, const 
             lo = glm::min(lo, p);
             hi = glm::max(hi, p);
         }
-    const glm::vec2 mid = (lo + hi) * 0.5f;
-    const float y = ground.HeightAt(mid.x, mid.y, at.y);
-    const float rise = 6.0f + glm::length(hi - lo);  // the ground's rise over the piece
-    return BoxOutsideView(viewProj, {lo.x, y - rise, lo.y}, {hi.x, y + rise, hi.y});
+    return PatchOutsideView(viewProj, ground, lo, hi, 6.0f, at.y);
 }
 
 }  // namespace
@@ -83,12 +90,9 @@ bool QuadInView(const glm::mat4& viewProj, const DrawnGround& ground, const glm:
         lo = glm::min(lo, c);
         hi = glm::max(hi, c);
     }
-    const glm::vec2 mid = (lo + hi) * 0.5f;
-    const glm::vec2 off = mid - glm::vec2(eye.x, eye.z);
+    const glm::vec2 off = (lo + hi) * 0.5f - glm::vec2(eye.x, eye.z);
     if (glm::dot(off, off) > distance * distance) return false;
-    const float y = ground.HeightAt(mid.x, mid.y, 0.0f);
-    const float rise = 1.0f + glm::length(hi - lo);  // the ground's rise over the quad
-    return !BoxOutsideView(viewProj, {lo.x, y - rise, lo.y}, {hi.x, y + rise, hi.y});
+    return !PatchOutsideView(viewProj, ground, lo, hi, 1.0f, 0.0f);
 }
 
 void AddRing(std::vector<ColouredVertex>& v, std::vector<unsigned>& idx, const DrawnGround& ground,
